@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+enum class Display {
+    Window,
+    Offscreen,  // draws, for screenshots and benchmarks
+    None,       // runs everything but the drawing
+};
+
+struct ApplicationSettings {
+    std::string title;
+    std::string version;
+    std::string dataFolder;
+    std::string assetFolder;  // empty: the one beside the program
+    Display display = Display::Window;
+    glm::ivec2 size{1280, 720};
+    bool touch = false;            // behave as a phone
+    std::optional<uint64_t> seed;  // none: different at every start
+};
+
+// Makes the engine's services and runs the frames. It is itself no service: components see only the world.
+class Application {
+public:
+    explicit Application(const ApplicationSettings& settings);
+    ~Application();
+
+    World& GetWorld() { return world_; }
+
+    // Runs frames in real time until the player or the game quits.
+    void Run();
+    void RunFrame(float seconds);
+
+    void SetPaused(bool paused);
+    // Tells the components, then lets what they started finish. No frame may follow.
+    void Quit();
+
+private:
+    void StepPhysics();
+
+    World world_;
+    bool paused_ = false;
+};
+
+// A service through which game code ends the application after this frame.
+struct QuitRequest {
+    bool requested = false;
+};
+
+}  // namespace engine
