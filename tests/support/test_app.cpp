@@ -11,7 +11,9 @@ ApplicationSettings WithDataFolder(ApplicationSettings settings, const TempFolde
 
 }  // namespace
 
-ApplicationSettings TestSettings() { return {.title = "Test", .version = "1.0.0", .display = Display::None, .seed = 1}; }
+ApplicationSettings TestSettings() {
+    return {.title = "Test", .version = "1.0.0", .display = Display::None, .seed = 1};
+}
 
 TestApp::TestApp(ApplicationSettings settings) : app_(WithDataFolder(std::move(settings), folder_)) {}
 
@@ -19,7 +21,9 @@ void TestApp::Step(int frames) {
     for (int i = 0; i < frames; ++i) app_.RunFrame(frameTime);
 }
 
-void TestApp::Advance(float seconds) { Step(RoundToInt(seconds / frameTime)); }
+void TestApp::Advance(float seconds) {
+    Step(RoundToInt(seconds / frameTime));
+}
 
 bool TestApp::StepUntil(const std::function<bool()>& condition, float limit) {
     for (int frames = RoundToInt(limit / frameTime); frames > 0 && !condition(); --frames) Step();

@@ -22,7 +22,9 @@ std::string Assets::FindFolder() {
     throw FatalError("the assets folder was not found beside or above the program");
 }
 
-std::string Assets::FullPath(std::string_view path) const { return fmt::format("{}/{}", folder_, path); }
+std::string Assets::FullPath(std::string_view path) const {
+    return fmt::format("{}/{}", folder_, path);
+}
 
 bool Assets::Exists(std::string_view path) const {
     std::error_code error;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-float Clock::StepFraction() const { return Clamp01(static_cast<float>(now_ - StepTime()) / FixedStep); }
+float Clock::StepFraction() const {
+    return Clamp01(static_cast<float>(now_ - StepTime()) / FixedStep);
+}
 
 void Clock::BeginFrame(float seconds) {
     ++frame_;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) { std::ranges::stable_sort(keys_, {}, &Key::time); }
+Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) {
+    std::ranges::stable_sort(keys_, {}, &Key::time);
+}
 
 float Curve::Evaluate(float time) const {
     if (keys_.empty()) return 0;

@@ -79,12 +79,14 @@ private:
 
         void End(const Tracked* onlyOwner) {
             for (const auto& watched : slots) {
-                if (const auto slot = watched.lock(); slot && (!onlyOwner || slot->owner == onlyOwner)) slot->ended = true;
+                if (const auto slot = watched.lock(); slot && (!onlyOwner || slot->owner == onlyOwner))
+                    slot->ended = true;
             }
         }
 
         void DropEnded() {
-            if (raising == 0) std::erase_if(slots, [](const auto& slot) { return slot.expired() || slot.lock()->ended; });
+            if (raising == 0)
+                std::erase_if(slots, [](const auto& slot) { return slot.expired() || slot.lock()->ended; });
         }
 
         std::vector<std::weak_ptr<Slot>> slots;

@@ -7,7 +7,9 @@ namespace {
 
 constexpr int MaxDepth = 64;
 
-std::string Dump(const Json& value, int indent) { return value.dump(indent, ' ', false, Json::error_handler_t::replace); }
+std::string Dump(const Json& value, int indent) {
+    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -24,8 +26,12 @@ Json ParseJson(std::string_view text) {
     }
 }
 
-std::string CompactJson(const Json& value) { return Dump(value, -1); }
+std::string CompactJson(const Json& value) {
+    return Dump(value, -1);
+}
 
-std::string IndentedJson(const Json& value) { return Dump(value, 2); }
+std::string IndentedJson(const Json& value) {
+    return Dump(value, 2);
+}
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include <fmt/core.h>
 
 namespace engine {
 

@@ -37,7 +37,9 @@ float Angle(Vec3 from, Vec3 to) {
     return sine == 0 && cosine == 0 ? 0 : std::atan2(sine, cosine) * RadiansToDegrees;
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to))); }
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+    return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
+}
 
 Quat AngleAxis(float degrees, Vec3 axis) {
     const Vec3 unit = Normalized(axis);
@@ -61,11 +63,17 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(x, glm::cross(z, x), z)));
 }
 
-Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
+Quat Inverse(Quat rotation) {
+    return glm::conjugate(rotation);
+}
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
-bool Bounds::Contains(Vec3 point) const { return glm::clamp(point, min, max) == point; }
+bool Bounds::Contains(Vec3 point) const {
+    return glm::clamp(point, min, max) == point;
+}
 
 void Bounds::Encapsulate(Vec3 point) {
     min = glm::min(min, point);

@@ -30,9 +30,13 @@ inline const Vec3 ForwardAxis{0, 0, 1};
 inline const Quat NoRotation{1, 0, 0, 0};
 
 // NaN gives 0.
-constexpr float Clamp01(float value) { return value > 1 ? 1 : value > 0 ? value : 0; }
+constexpr float Clamp01(float value) {
+    return value > 1 ? 1 : value > 0 ? value : 0;
+}
 // Zero counts as positive.
-constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
+constexpr float Sign(float value) {
+    return value >= 0 ? 1.0f : -1.0f;
+}
 
 // t is clamped to 0..1.
 template <class T>
@@ -51,8 +55,12 @@ int RoundToInt(float value);
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 
-inline float SquaredLength(Vec2 v) { return glm::dot(v, v); }
-inline float SquaredLength(Vec3 v) { return glm::dot(v, v); }
+inline float SquaredLength(Vec2 v) {
+    return glm::dot(v, v);
+}
+inline float SquaredLength(Vec3 v) {
+    return glm::dot(v, v);
+}
 // Zero for a vector no longer than 0.00001.
 Vec3 Normalized(Vec3 v);
 // 0..180; 0 when either is zero.

@@ -45,7 +45,9 @@ struct RunningTask {
     bool ended = false;
 };
 
-Wait NextFrame() { return Wait(Wait::Phase::Frame); }
+Wait NextFrame() {
+    return Wait(Wait::Phase::Frame);
+}
 
 Wait Seconds(float seconds) {
     Wait wait = NextFrame();
@@ -59,9 +61,13 @@ Wait UnscaledSeconds(float seconds) {
     return wait;
 }
 
-Wait EndOfFrame() { return Wait(Wait::Phase::EndOfFrame); }
+Wait EndOfFrame() {
+    return Wait(Wait::Phase::EndOfFrame);
+}
 
-Wait PhysicsStep() { return Wait(Wait::Phase::PhysicsStep); }
+Wait PhysicsStep() {
+    return Wait(Wait::Phase::PhysicsStep);
+}
 
 Wait Until(std::function<bool()> condition) {
     Wait wait = NextFrame();

@@ -52,6 +52,8 @@ void Application::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) != paused) world_.NotifyPause(paused);
 }
 
-void Application::Quit() { world_.NotifyQuit(); }
+void Application::Quit() {
+    world_.NotifyQuit();
+}
 
 }  // namespace engine

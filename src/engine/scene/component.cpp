@@ -12,11 +12,17 @@ Task<> DelayedCall(float seconds, std::function<void()> call) {
 
 }  // namespace
 
-World& Component::GetWorld() const { return object_->GetWorld(); }
+World& Component::GetWorld() const {
+    return object_->GetWorld();
+}
 
-const Clock& Component::Time() const { return GetWorld().Time(); }
+const Clock& Component::Time() const {
+    return GetWorld().Time();
+}
 
-const Services& Component::AllServices() const { return GetWorld().services_; }
+const Services& Component::AllServices() const {
+    return GetWorld().services_;
+}
 
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
@@ -35,7 +41,9 @@ TaskHandle Component::StartTask(Task<> task) {
     return tasks_.Start(GetWorld().scheduler_, std::move(task));
 }
 
-void Component::StopTasks() { tasks_.Stop(); }
+void Component::StopTasks() {
+    tasks_.Stop();
+}
 
 TaskHandle Component::StartLastingTask(Task<> task) {
     if (destroying_) return {};
@@ -46,7 +54,9 @@ TaskHandle Component::CallAfter(float seconds, std::function<void()> call) {
     return StartLastingTask(DelayedCall(seconds, std::move(call)));
 }
 
-Mailbox::Sender Component::MainThread() const { return GetWorld().mailbox_.SenderFor(*this); }
+Mailbox::Sender Component::MainThread() const {
+    return GetWorld().mailbox_.SenderFor(*this);
+}
 
 void Component::Wake() {
     if (awake_ || destroying_ || !object_->IsActiveInHierarchy()) return;

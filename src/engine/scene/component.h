@@ -65,7 +65,8 @@ public:
     // destructions, so the caller may go on using `this`.
     void Destroy();
 
-    // Runs the task up to its first wait. It ends when the object is deactivated, and does not start on an inactive one.
+    // Runs the task up to its first wait. It ends when the object is deactivated, and does not start on an inactive
+    // one.
     TaskHandle StartTask(Task<> task);
     void StopTasks();
     // A task that outlasts deactivation and ends only with the component, as delayed calls and tweens do.
@@ -103,7 +104,10 @@ private:
 template <class T>
 constexpr unsigned Component::HooksOf() {
     // A hook that T does not override is still a member of Component; a private override fails the test as well.
-#define OVERRIDES(hook) !requires { requires std::same_as<decltype(&T::hook), decltype(&Component::hook)>; }
+#define OVERRIDES(hook)                                                        \
+    !requires {                                                                \
+        requires std::same_as<decltype(&T::hook), decltype(&Component::hook)>; \
+    }
     unsigned hooks = 0;
     if (OVERRIDES(Start)) hooks |= Bit(Hook::Start);
     if (OVERRIDES(FixedUpdate)) hooks |= Bit(Hook::FixedUpdate);

@@ -28,7 +28,9 @@ void SceneDirector::LoadAsync(const std::string& name) {
     if (IsDefined(name)) replacement_ = {name, 0};
 }
 
-void SceneDirector::Reload() { Load(activeName_); }
+void SceneDirector::Reload() {
+    Load(activeName_);
+}
 
 float SceneDirector::LoadProgress() const {
     if (!replacement_) return 1;
@@ -36,7 +38,9 @@ float SceneDirector::LoadProgress() const {
     return static_cast<float>(replacement_->stepsDone) / static_cast<float>(steps);
 }
 
-double SceneDirector::TimeSinceLoad() const { return world_.Time().Now() - loadTime_; }
+double SceneDirector::TimeSinceLoad() const {
+    return world_.Time().Now() - loadTime_;
+}
 
 void SceneDirector::Advance() {
     if (replacement_) {

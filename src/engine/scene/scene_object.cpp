@@ -80,9 +80,13 @@ void SceneObject::SetParentKeepingWorldPose(SceneObject& parent) {
     SetParent(parent);
 }
 
-void SceneObject::Detach() { SetParentKeepingWorldPose(world_.Scenes().ActiveRoot()); }
+void SceneObject::Detach() {
+    SetParentKeepingWorldPose(world_.Scenes().ActiveRoot());
+}
 
-void SceneObject::KeepAcrossScenes() { SetParentKeepingWorldPose(world_.PersistentRoot()); }
+void SceneObject::KeepAcrossScenes() {
+    SetParentKeepingWorldPose(world_.PersistentRoot());
+}
 
 void SceneObject::MoveToLastSibling() {
     if (parent_) SetParent(*parent_);
@@ -141,7 +145,9 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
     added.RefreshRunning();
 }
 
-void SceneObject::Bury(Component& component) { world_.Bury(Take(components_, component)); }
+void SceneObject::Bury(Component& component) {
+    world_.Bury(Take(components_, component));
+}
 
 void SceneObject::SetLocalPosition(Vec3 position) {
     local_.position = position;

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-// Builds an inactive subtree under `parent` and returns its root, so that it can be changed before its creation hooks run.
+// Builds an inactive subtree under `parent` and returns its root, so that it can be changed before its creation hooks
+// run.
 using Template = std::function<SceneObject&(SceneObject& parent)>;
 
 // Whether a search enters children that are switched off. The object it starts from always counts.
@@ -117,7 +118,8 @@ public:
     // Starts with this object, then goes depth first.
     template <class T>
     T* GetInChildren(Search search = Search::ActiveOnly) const {
-        const SceneObject* holder = FindIf([](const SceneObject& object) { return object.Get<T>() != nullptr; }, search);
+        const SceneObject* holder =
+            FindIf([](const SceneObject& object) { return object.Get<T>() != nullptr; }, search);
         return holder ? holder->Get<T>() : nullptr;
     }
 

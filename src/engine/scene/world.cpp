@@ -4,7 +4,9 @@
 
 namespace engine {
 
-World::World() { root_.SetActive(true); }
+World::World() {
+    root_.SetActive(true);
+}
 
 World::~World() {
     // Scenes go first: their destruction hooks may still use what survives scene loads.
