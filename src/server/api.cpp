@@ -89,7 +89,7 @@ Json NicknameReply(const std::string& status, const std::string& nickname = {}) 
 
 }  // namespace
 
-Api::Api(Records& records, ServerConfig config) : records(records), config(std::move(config)) {}
+Api::Api(Records& records, ServerConfig config) : records_(records), config_(std::move(config)) {}
 
 Json Api::UserData(const Form& form) {
     if (Action(form) == "get_user_data") return GetUserData(UserId(form));
@@ -99,16 +99,16 @@ Json Api::UserData(const Form& form) {
 
 Json Api::GetUserData(const std::string& userId) const {
     // The empty profile is what starts the tutorial.
-    const Profile profile = records.FindProfile(userId).value_or(Profile{});
+    const Profile profile = records_.FindProfile(userId).value_or(Profile{});
     return {{"success", true},
             {"user_data",
              {{"inventory", profile.inventory},
               {"cars", profile.cars},
               {"promo_codes", profile.promoCodes},
               {"lottery_states", profile.lotteryStates},
-              {"ban", config.bannedIds.contains(userId) ? "1" : "0"}}},
-            {"min_version", config.minVersion ? Json(*config.minVersion) : Json()},
-            {"is_russian", config.isRussian}};
+              {"ban", config_.bannedIds.contains(userId) ? "1" : "0"}}},
+            {"min_version", config_.minVersion ? Json(*config_.minVersion) : Json()},
+            {"is_russian", config_.isRussian}};
 }
 
 Json Api::UpdateUserData(const std::string& userId, const Form& form) {
@@ -120,7 +120,7 @@ Json Api::UpdateUserData(const std::string& userId, const Form& form) {
     profile.gold = form.Int("gold");
     profile.credits = form.Int("credits");
     profile.exp = form.Int("exp");
-    records.SaveProfile(userId, profile);
+    records_.SaveProfile(userId, profile);
     return {{"success", true}};
 }
 
@@ -131,12 +131,12 @@ Json Api::Stats(const Form& form) {
 }
 
 Json Api::GetStats(const std::string& userId) const {
-    const auto stats = records.FindStats(userId);
+    const auto stats = records_.FindStats(userId);
     return {{"success", stats.has_value()}, {"stats", stats ? ParseShallow(*stats) : Json()}};
 }
 
 Json Api::SyncStats(const std::string& userId, const Form& form) {
-    records.SaveStats(userId, Document(form, "stats", IsStats));
+    records_.SaveStats(userId, Document(form, "stats", IsStats));
     return {{"success", true}};
 }
 
@@ -147,7 +147,7 @@ Json Api::Nickname(const Form& form) {
 }
 
 Json Api::GetNickname(const std::string& userId) const {
-    return NicknameReply("success", records.FindNickname(userId).value_or(""));
+    return NicknameReply("success", records_.FindNickname(userId).value_or(""));
 }
 
 // A refusal is an ordinary reply, whose status the game shows to the player.
@@ -157,21 +157,21 @@ Json Api::SetNickname(const std::string& userId, const Form& form) {
     if (CountCharacters(nickname) > MaxNicknameLength)
         return NicknameReply(fmt::format("A nickname can have at most {} characters.", MaxNicknameLength));
     if (HasUnprintable(nickname)) return NicknameReply("A nickname cannot have invisible characters.");
-    if (!records.ClaimNickname(userId, nickname)) return NicknameReply("This nickname is already taken.");
+    if (!records_.ClaimNickname(userId, nickname)) return NicknameReply("This nickname is already taken.");
     return NicknameReply("success", nickname);
 }
 
 // The request names no player: it is the game that remembers which codes were used.
 Json Api::Redeem(const Form& form) {
-    const auto found = config.promoCodes.find(form.Text("promoCode", MaxTypedBytes));
-    if (found == config.promoCodes.end())
+    const auto found = config_.promoCodes.find(form.Text("promoCode", MaxTypedBytes));
+    if (found == config_.promoCodes.end())
         return {{"status", "error"}, {"prize", ""}, {"message", "There is no such promo code."}, {"amount", 0}};
     return {{"status", "success"}, {"prize", found->second.prize}, {"message", ""}, {"amount", found->second.amount}};
 }
 
 std::vector<Standing> Api::Ranking() const {
-    std::vector<Standing> ranking = records.Standings();
-    std::erase_if(ranking, [&](const Standing& player) { return config.bannedIds.contains(player.userId); });
+    std::vector<Standing> ranking = records_.Standings();
+    std::erase_if(ranking, [&](const Standing& player) { return config_.bannedIds.contains(player.userId); });
     return ranking;
 }
 

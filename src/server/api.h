@@ -33,8 +33,8 @@ private:
     Json SetNickname(const std::string& userId, const Form& form);
     std::vector<Standing> Ranking() const;
 
-    Records& records;
-    ServerConfig config;
+    Records& records_;
+    ServerConfig config_;
 };
 
 }  // namespace server

@@ -48,13 +48,13 @@ Form::Form(std::string_view body) {
         std::string_view field = TakeUntil(body, '&');
         if (field.empty()) continue;
         const std::string name = Unescape(TakeUntil(field, '='));
-        if (!fields.emplace(name, Unescape(field)).second) throw BadRequest("The form repeats a field.");
+        if (!fields_.emplace(name, Unescape(field)).second) throw BadRequest("The form repeats a field.");
     }
 }
 
 const std::string& Form::Text(const std::string& name, std::size_t maxBytes) const {
-    const auto found = fields.find(name);
-    if (found == fields.end()) throw BadRequest(fmt::format("The field \"{}\" is missing.", name));
+    const auto found = fields_.find(name);
+    if (found == fields_.end()) throw BadRequest(fmt::format("The field \"{}\" is missing.", name));
     if (found->second.size() > maxBytes)
         throw BadRequest(fmt::format("The field \"{}\" is too long.", name), BadRequest::TooLarge);
     return found->second;

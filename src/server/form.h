@@ -27,7 +27,7 @@ public:
     int Int(const std::string& name) const;
 
 private:
-    std::map<std::string, std::string> fields;
+    std::map<std::string, std::string> fields_;
 };
 
 }  // namespace server

@@ -49,31 +49,31 @@ Form ReadForm(const httplib::Request& request, const httplib::ContentReader& rea
 
 class GameServer::Impl {
 public:
-    explicit Impl(ServerSettings serverSettings)
-        : settings(std::move(serverSettings)), records(settings.dataDir), api(records, settings.config) {
+    explicit Impl(ServerSettings settings)
+        : settings_(std::move(settings)), records_(settings_.dataDir), api_(records_, settings_.config) {
         Configure();
         AddRoutes();
         Listen();
     }
 
     ~Impl() {
-        http.stop();
-        listener.join();
+        http_.stop();
+        listener_.join();
     }
 
-    int Port() const { return port; }
+    int Port() const { return port_; }
 
 private:
     void Configure() {
-        http.new_task_queue = [] { return new httplib::ThreadPool(Workers); };
-        http.set_keep_alive_max_count(1);  // an idle connection would delay the stop
-        http.set_keep_alive_timeout(Patience);
-        http.set_read_timeout(Patience);
-        http.set_write_timeout(Patience);
-        http.set_payload_max_length(MaxBodyBytes);
-        http.set_tcp_nodelay(true);
+        http_.new_task_queue = [] { return new httplib::ThreadPool(Workers); };
+        http_.set_keep_alive_max_count(1);  // an idle connection would delay the stop
+        http_.set_keep_alive_timeout(Patience);
+        http_.set_read_timeout(Patience);
+        http_.set_write_timeout(Patience);
+        http_.set_payload_max_length(MaxBodyBytes);
+        http_.set_tcp_nodelay(true);
         // The default, SO_REUSEPORT, would let a second server share the port unnoticed.
-        http.set_socket_options([](socket_t socket) {
+        http_.set_socket_options([](socket_t socket) {
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
@@ -86,14 +86,14 @@ private:
         AddPost("/api/reedem\\.php", &Api::Redeem);
         AddPost("/api/leaderboard\\.php", &Api::Leaderboard);
         AddPost("/api/leaderboard_pos\\.php", &Api::LeaderboardPosition);
-        http.Get("/api/get-time\\.php", [this](const httplib::Request&, httplib::Response& response) {
-            const std::scoped_lock lock(mutex);
-            Send(response, Api::Time(settings.clock()));
+        http_.Get("/api/get-time\\.php", [this](const httplib::Request&, httplib::Response& response) {
+            const std::scoped_lock lock(mutex_);
+            Send(response, Api::Time(settings_.clock()));
         });
-        http.Get("/", [](const httplib::Request&, httplib::Response& response) {
+        http_.Get("/", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(FrontPage, "text/html");
         });
-        http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        http_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
             if (!response.body.empty()) return;
             SendError(response, response.status,
                       response.status == NotFound ? "There is no such page." : "The request is malformed.");
@@ -101,53 +101,53 @@ private:
     }
 
     void AddPost(const std::string& pattern, Json (Api::*endpoint)(const Form&)) {
-        http.Post(pattern, [this, endpoint](const httplib::Request& request, httplib::Response& response,
-                                            const httplib::ContentReader& read) {
+        http_.Post(pattern, [this, endpoint](const httplib::Request& request, httplib::Response& response,
+                                             const httplib::ContentReader& read) {
             try {
                 const Form form = ReadForm(request, read);
-                const std::scoped_lock lock(mutex);
-                Send(response, (api.*endpoint)(form));
+                const std::scoped_lock lock(mutex_);
+                Send(response, (api_.*endpoint)(form));
             } catch (const BadRequest& error) {
                 SendError(response, error.status, error.what());
             } catch (const std::exception& error) {
-                const std::scoped_lock lock(mutex);
-                if (settings.reportError) settings.reportError(fmt::format("{}: {}", request.path, error.what()));
+                const std::scoped_lock lock(mutex_);
+                if (settings_.reportError) settings_.reportError(fmt::format("{}: {}", request.path, error.what()));
                 SendError(response, InternalError, "The server cannot use its records.");
             }
         });
     }
 
     void Listen() {
-        if (settings.port == 0)
-            port = http.bind_to_any_port(Host);
-        else if (http.bind_to_port(Host, settings.port))
-            port = settings.port;
-        if (port <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Host, settings.port));
+        if (settings_.port == 0)
+            port_ = http_.bind_to_any_port(Host);
+        else if (http_.bind_to_port(Host, settings_.port))
+            port_ = settings_.port;
+        if (port_ <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Host, settings_.port));
 
-        listener = std::thread([this] {
-            http.listen_after_bind();
-            hasEnded = true;
+        listener_ = std::thread([this] {
+            http_.listen_after_bind();
+            hasEnded_ = true;
         });
         // A stop that comes before the listener runs would be lost.
-        while (!http.is_running() && !hasEnded) std::this_thread::yield();
+        while (!http_.is_running() && !hasEnded_) std::this_thread::yield();
     }
 
-    ServerSettings settings;
-    Records records;
-    Api api;
-    std::mutex mutex;  // over the three above
-    httplib::Server http;
-    int port = 0;
-    std::atomic<bool> hasEnded = false;
-    std::thread listener;
+    ServerSettings settings_;
+    Records records_;
+    Api api_;
+    std::mutex mutex_;  // over the three above
+    httplib::Server http_;
+    int port_ = 0;
+    std::atomic<bool> hasEnded_ = false;
+    std::thread listener_;
 };
 
-GameServer::GameServer(ServerSettings settings) : impl(std::make_unique<Impl>(std::move(settings))) {}
+GameServer::GameServer(ServerSettings settings) : impl_(std::make_unique<Impl>(std::move(settings))) {}
 
 GameServer::~GameServer() = default;
 
 int GameServer::Port() const {
-    return impl->Port();
+    return impl_->Port();
 }
 
 std::string GameServer::Url() const {

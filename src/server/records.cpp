@@ -60,11 +60,11 @@ Records::Records(const fs::path& folder) {
     try {
         // User ids are the players' only keys.
         if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
-        database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                      BusyTimeout);
-        if (database->execAndGet("PRAGMA quick_check(1)").getString() != "ok")
+        database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                       BusyTimeout);
+        if (database_->execAndGet("PRAGMA quick_check(1)").getString() != "ok")
             throw std::runtime_error("the file is damaged");
-        database->exec(Schema);
+        database_->exec(Schema);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("cannot open the server's records {}: {}", file.string(), error.what()));
     }
@@ -73,7 +73,7 @@ Records::Records(const fs::path& folder) {
 Records::~Records() = default;
 
 std::optional<Profile> Records::FindProfile(const std::string& userId) const {
-    SQLite::Statement query(*database, R"(
+    SQLite::Statement query(*database_, R"(
         SELECT inventory, cars, promo_codes, lottery_states, gold, credits, exp FROM profiles WHERE user_id = ?)");
     query.bind(1, userId);
     if (!query.executeStep()) return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<Profile> Records::FindProfile(const std::string& userId) const {
 }
 
 void Records::SaveProfile(const std::string& userId, const Profile& profile) {
-    Write(*database, R"(
+    Write(*database_, R"(
         INSERT INTO profiles(user_id, inventory, cars, promo_codes, lottery_states, gold, credits, exp)
         VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
         ON CONFLICT(user_id) DO UPDATE
@@ -91,26 +91,26 @@ void Records::SaveProfile(const std::string& userId, const Profile& profile) {
 }
 
 std::optional<std::string> Records::FindStats(const std::string& userId) const {
-    return FindText(*database, "SELECT stats FROM stats WHERE user_id = ?", userId);
+    return FindText(*database_, "SELECT stats FROM stats WHERE user_id = ?", userId);
 }
 
 void Records::SaveStats(const std::string& userId, const std::string& stats) {
-    Write(*database, "REPLACE INTO stats VALUES(?, ?)", userId, stats);
+    Write(*database_, "REPLACE INTO stats VALUES(?, ?)", userId, stats);
 }
 
 std::optional<std::string> Records::FindNickname(const std::string& userId) const {
-    return FindText(*database, "SELECT nickname FROM nicknames WHERE user_id = ?", userId);
+    return FindText(*database_, "SELECT nickname FROM nicknames WHERE user_id = ?", userId);
 }
 
 bool Records::ClaimNickname(const std::string& userId, const std::string& nickname) {
-    return Write(*database, R"(
+    return Write(*database_, R"(
         REPLACE INTO nicknames SELECT ?1, ?2, ?3
         WHERE NOT EXISTS (SELECT 1 FROM nicknames WHERE comparison_key = ?3 AND user_id != ?1))",
                  userId, nickname, ComparisonKey(nickname)) > 0;
 }
 
 std::vector<Standing> Records::Standings() const {
-    SQLite::Statement query(*database, R"(
+    SQLite::Statement query(*database_, R"(
         SELECT user_id, alias, ifnull(nickname, ''), exp
         FROM profiles LEFT JOIN nicknames USING(user_id) ORDER BY exp DESC, id)");
     std::vector<Standing> standings;

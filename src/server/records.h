@@ -50,7 +50,7 @@ public:
     std::vector<Standing> Standings() const;
 
 private:
-    std::unique_ptr<SQLite::Database> database;
+    std::unique_ptr<SQLite::Database> database_;
 };
 
 }  // namespace server
