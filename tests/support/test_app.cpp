@@ -1,24 +1,32 @@
 #include "support/test_app.h"
 
+#include "engine/net/http_client.h"
+
 using namespace engine;
 
-namespace {
+ApplicationSettings TestSettings() {
+    return {.title = "Test", .version = "1.0.0", .display = Display::None, .seed = 1, .system = {.languageCode = "en"}};
+}
 
-ApplicationSettings WithDataFolder(ApplicationSettings settings, const TempFolder& fallback) {
-    if (settings.dataFolder.empty()) settings.dataFolder = fallback.Path();
+TestApp::TestApp(ApplicationSettings settings) : app_(WithStandIns(std::move(settings))) {}
+
+ApplicationSettings TestApp::WithStandIns(ApplicationSettings settings) {
+    if (settings.dataFolder.empty()) settings.dataFolder = folder_.Path();
+    if (!settings.transport) settings.transport = network_;
+    settings.system.openUrl = [this](const std::string& url) { openedUrls.push_back(url); };
+    settings.system.wallClock = [this] {
+        const std::chrono::duration<double> played(World().Time().UnscaledNow());
+        return wallClockStart + std::chrono::round<DateTime::duration>(played);
+    };
     return settings;
 }
 
-}  // namespace
-
-ApplicationSettings TestSettings() {
-    return {.title = "Test", .version = "1.0.0", .display = Display::None, .seed = 1};
-}
-
-TestApp::TestApp(ApplicationSettings settings) : app_(WithDataFolder(std::move(settings), folder_)) {}
-
 void TestApp::Step(int frames) {
-    for (int i = 0; i < frames; ++i) app_.RunFrame(frameTime);
+    constexpr std::chrono::seconds LongestWait(30);
+    for (int i = 0; i < frames; ++i) {
+        if (waitForRequests) Service<HttpClient>().WaitForReplies(LongestWait);
+        app_.RunFrame(frameTime);
+    }
 }
 
 void TestApp::Advance(float seconds) {

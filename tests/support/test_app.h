@@ -1,13 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "support/log_capture.h"
+#include "support/scripted_transport.h"
 #include "support/temp_folder.h"
 
-// No window, a fixed seed and, unless one is set, a fresh data folder.
+// No window, a fixed seed, English and, unless one is set, a fresh data folder.
 engine::ApplicationSettings TestSettings();
 
 // The real application on a stepped clock.
@@ -17,8 +21,14 @@ public:
 
     LogCapture log;
     float frameTime = 1.0f / 60;  // s
+    // Each frame first waits for the real requests under way, so a reply always comes in the frame after its request.
+    bool waitForRequests = true;
+    // The wall clock reads this plus the unscaled game time.
+    engine::DateTime wallClockStart = std::chrono::sys_days(std::chrono::year(2030) / 6 / 15) + std::chrono::hours(12);
+    std::vector<std::string> openedUrls;
 
     engine::Application& App() { return app_; }
+    ScriptedTransport& Network() { return *network_; }
     engine::World& World() { return app_.GetWorld(); }
     engine::SceneObject& Scene() { return World().Scenes().ActiveRoot(); }
     template <class T>
@@ -36,6 +46,9 @@ public:
     void Press(engine::Key key);
 
 private:
+    engine::ApplicationSettings WithStandIns(engine::ApplicationSettings settings);
+
     TempFolder folder_;
+    std::shared_ptr<ScriptedTransport> network_ = std::make_shared<ScriptedTransport>();
     engine::Application app_;
 };

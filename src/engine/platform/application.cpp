@@ -4,9 +4,15 @@
 #include <random>
 
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/net/curl_transport.h"
+#include "engine/net/http_client.h"
 #include "engine/platform/screen.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/translations.h"
 
 namespace engine {
 
@@ -15,10 +21,24 @@ Application::Application(const ApplicationSettings& settings) {
     world_.Provide<Screen>().size = settings.size;
     world_.Provide<Random>(settings.seed ? *settings.seed : std::random_device()());
     world_.Provide<Assets>(settings.assetFolder.empty() ? Assets::FindFolder() : settings.assetFolder);
+    ProvideDeviceServices(settings);
     world_.Provide<Input>(settings.touch);
 }
 
 Application::~Application() = default;
+
+void Application::ProvideDeviceServices(const ApplicationSettings& settings) {
+    // The lock comes first: a second game must not touch even the log.
+    const auto& folder = world_.Provide<DataFolder>(settings.dataFolder.empty() ? DataFolder::DefaultPath().string()
+                                                                                : settings.dataFolder);
+    world_.Provide<LogListener>(LogToFile(folder.Path() / "holeshot.log"));
+    world_.Provide<Preferences>(folder.Path() / "preferences.db");
+
+    const auto& device = world_.Provide<Device>(settings.system, folder.DeviceId(), settings.version, settings.touch);
+    const auto& translations = world_.Provide<Translations>(world_.Service<Assets>(), device.SystemLanguage());
+    world_.Provide<Culture>(translations.CultureName());
+    world_.Provide<HttpClient>(settings.transport ? settings.transport : std::make_shared<CurlTransport>());
+}
 
 void Application::Run() {
     auto previous = std::chrono::steady_clock::now();
@@ -32,6 +52,7 @@ void Application::Run() {
 void Application::RunFrame(float seconds) {
     world_.Time().BeginFrame(seconds);
     world_.Service<Input>().BeginFrame();
+    world_.Service<HttpClient>().Poll();
     world_.BeginFrame();
     StepPhysics();
     world_.RunUpdates();
@@ -49,11 +70,35 @@ void Application::StepPhysics() {
 }
 
 void Application::SetPaused(bool paused) {
-    if (std::exchange(paused_, paused) != paused) world_.NotifyPause(paused);
+    if (std::exchange(paused_, paused) == paused) return;
+    world_.NotifyPause(paused);
+    if (paused) world_.Service<Preferences>().Save();
 }
 
 void Application::Quit() {
     world_.NotifyQuit();
+    world_.Service<Preferences>().Save();  // before the wait too, in case the system will not wait with us
+    FinishRequests();
+    world_.Service<Preferences>().Save();
+}
+
+// Only tasks run here, and game time stands still, so nothing that waits on a timer starts a new request.
+void Application::FinishRequests() {
+    using namespace std::chrono_literals;
+    constexpr auto Limit = 3s;
+    constexpr auto Slice = 10ms;  // one silent server must not hold up what follows the other replies
+    constexpr int Passes = 2;     // the second is for tasks that waited on those that ended in the first
+
+    auto& http = world_.Service<HttpClient>();
+    const auto deadline = std::chrono::steady_clock::now() + Limit;
+    while (http.IsBusy() && std::chrono::steady_clock::now() < deadline) {
+        http.WaitForReplies(Slice);
+        for (int pass = 0; pass < Passes; ++pass) {
+            world_.Time().BeginFrame(0);
+            world_.ResumeTasks(Wait::Phase::Frame);
+        }
+    }
+    if (http.IsBusy()) LogWarning("Quitting with requests still unanswered after {} s", Limit.count());
 }
 
 }  // namespace engine

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/platform/device.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+
+class HttpTransport;
 
 enum class Display {
     Window,
@@ -17,12 +21,14 @@ enum class Display {
 struct ApplicationSettings {
     std::string title;
     std::string version;
-    std::string dataFolder;
+    std::string dataFolder;   // empty: the user's XDG data folder
     std::string assetFolder;  // empty: the one beside the program
     Display display = Display::Window;
     glm::ivec2 size{1280, 720};
     bool touch = false;            // behave as a phone
     std::optional<uint64_t> seed;  // none: different at every start
+    HostSystem system = HostSystem::Real();
+    std::shared_ptr<HttpTransport> transport;  // none: the real network
 };
 
 // Makes the engine's services and runs the frames. It is itself no service: components see only the world.
@@ -38,11 +44,13 @@ public:
     void RunFrame(float seconds);
 
     void SetPaused(bool paused);
-    // Tells the components, then lets what they started finish. No frame may follow.
+    // Tells the components, gives their requests 3 s to finish, and saves. No frame may follow.
     void Quit();
 
 private:
+    void ProvideDeviceServices(const ApplicationSettings& settings);
     void StepPhysics();
+    void FinishRequests();
 
     World world_;
     bool paused_ = false;
