@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -15,6 +16,14 @@
 #include "engine/text/translations.h"
 
 namespace engine {
+namespace {
+
+SoundOutput SoundOutputFor(const ApplicationSettings& settings) {
+    if (settings.recordSound) return SoundOutput::Memory;
+    return settings.display == Display::Window ? SoundOutput::Speakers : SoundOutput::None;
+}
+
+}  // namespace
 
 Application::Application(const ApplicationSettings& settings) {
     world_.Provide<QuitRequest>();
@@ -23,6 +32,7 @@ Application::Application(const ApplicationSettings& settings) {
     world_.Provide<Assets>(settings.assetFolder.empty() ? Assets::FindFolder() : settings.assetFolder);
     ProvideDeviceServices(settings);
     world_.Provide<Input>(settings.touch);
+    world_.Provide<Audio>(world_.Service<Assets>(), SoundOutputFor(settings));
 }
 
 Application::~Application() = default;
@@ -59,6 +69,7 @@ void Application::RunFrame(float seconds) {
     world_.ResumeTasks(Wait::Phase::Frame);
     world_.RunLateUpdates();
     world_.FreeDestroyed();
+    world_.Service<Audio>().Update(world_.Time().UnscaledDelta());
     world_.ResumeTasks(Wait::Phase::EndOfFrame);
 }
 

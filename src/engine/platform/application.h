@@ -26,6 +26,7 @@ struct ApplicationSettings {
     Display display = Display::Window;
     glm::ivec2 size{1280, 720};
     bool touch = false;            // behave as a phone
+    bool recordSound = false;      // into memory instead of the speakers
     std::optional<uint64_t> seed;  // none: different at every start
     HostSystem system = HostSystem::Real();
     std::shared_ptr<HttpTransport> transport;  // none: the real network
