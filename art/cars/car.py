@@ -4,11 +4,12 @@ from math import asin, cos, pi, sin
 
 from mathutils import Vector
 
-from carving import SIDE, TOP, FlatView, WrapView, cut, sink, slice_by
+from carving import SIDE, TOP, FlatView, WrapView, cut, rim, sink, slice_by
 from finishes import BLACK, GLASS, LINING, PLASTIC, VOID
 from interior import furnish
-from mesh import X, Y, Z, flipped, lifted, loft, mirrored, quads, ray_tree, restyled, skin
+from mesh import X, Y, Z, Face, flipped, key, lifted, loft, mirrored, quads, ray_tree, restyled, skin
 from outlines import Curve, across, lerp, rounded, steps, stroke
+from simplify import simplified
 
 TYRE_RADIUS = 0.32
 ARCH_RADIUS = 0.362
@@ -32,7 +33,7 @@ class Car:
         self.front, self.rear = FlatView(X, Z, Y, body.axle), FlatView(X, Z, -Y, body.axle)
 
     def faces(self):
-        right = self.shell + self.roof + self.parts
+        right = simplified(self.shell + self.roof + self.parts)
 
         def named(faces, side):
             return [restyled([f], node=f.node.format(S=side[0], Side=side))[0] for f in faces]
@@ -100,53 +101,71 @@ class Car:
     def paint_cabin(self, finish):
         self.roof = [restyled([f], finish)[0] if f.finish == self.paint else f for f in self.roof]
 
-    def moulding(self, view, path, section, finish, node=None):
-        """Sweeps a section of (outward, upward) points along a path on the body."""
+    def moulding(self, view, path, section, finish, node=None, tuck=0):
+        """Sweeps a section of (outward, upward) points along a path on the body, tucking its last end in."""
         rings = []
         for u, v in path:
             point, normal = self.hit(view, u, v)
             outward = Vector((normal.x if u else 0, normal.y, 0)).normalized()
+            point -= outward * (tuck if (u, v) == path[-1] else 0)
             rings.append([point + outward * out + Z * up for out, up in section])
         self.add(loft(rings, finish, crease=50), node)
 
-    def arches(self, flare=0.025, finish=None, blend=0.085):
+    def arches(self, flare=0.025, blend=0.085):
         """Cuts both wheel arches, flares their lips and closes the car from below."""
         self.flare = flare
         for axle in (self.body.axle, -self.body.axle):
-            self._arch(axle, flare, finish or self.paint, blend)
+            self._arch(axle, flare, blend)
         self._floor()
 
-    def _arch(self, axle, flare, finish, blend):
+    def _arch(self, axle, flare, blend):
+        hub = Vector((0, axle, TYRE_RADIUS))
+
         def on_circle(angle, radius, x):
-            return Vector((x, axle + radius * cos(angle), TYRE_RADIUS + radius * sin(angle)))
+            return hub + Vector((x, radius * cos(angle), radius * sin(angle)))
 
         def lowest(y):
-            return asin((self.body.bottom(y) + 0.004 - TYRE_RADIUS) / (ARCH_RADIUS + 0.03))
+            return asin((self.body.bottom(y) - TYRE_RADIUS) / (ARCH_RADIUS + 0.02))
 
         angles = steps(lowest(axle + ARCH_RADIUS), pi - lowest(axle - ARCH_RADIUS), 16)
         width = self.body.width(axle)
-        outer, crest, lip, inner, well = [], [], [], [], []
+        crest, lip, inner, well = [], [], [], []
         for angle in angles:
-            beside = self._tree.find_nearest(on_circle(angle, ARCH_RADIUS + 0.02, width))[0]
-            x = lerp(beside.x, width, 0.55) + flare
-            foot = on_circle(angle, ARCH_RADIUS + blend, beside.x)
-            foot.z = max(foot.z, self.body.bottom(foot.y))
-            outer.append(self._tree.find_nearest(foot)[0])
-            crest.append(on_circle(angle, ARCH_RADIUS + 0.026, x - 0.003))
+            x = width + flare - 0.012 * (1 - sin(angle)) ** 2
+            crest.append(on_circle(angle, ARCH_RADIUS + 0.022, x - 0.004))
             lip.append(on_circle(angle, ARCH_RADIUS, x))
             inner.append(on_circle(angle, ARCH_RADIUS, x - 0.02))
             well.append(on_circle(angle, ARCH_RADIUS - 0.03, width - WELL_DEPTH))
 
-        opening = [SIDE.project(on_circle(a, ARCH_RADIUS + 0.012, 0)) for a in angles]
-        opening += [(opening[-1][0], 0), (opening[0][0], 0)]
-        flank, middle = [], []
-        for face in self.shell:
-            (flank if face.centre.x > width - 0.2 else middle).append(face)
-        self.shell = middle + cut(flank, SIDE, opening)[1]
-        self.add(skin(quads([outer, crest]), finish, crease=60))
-        self.add(skin(quads([crest, lip]), finish, crease=60))
-        self.add(skin(quads([lip, inner]), finish))
-        self.add(skin([*quads([inner, well]), well], VOID))
+        opening = [SIDE.project(on_circle(a, ARCH_RADIUS + blend, 0)) for a in steps(0, pi, 12)]
+        opening += [(opening[-1][0] + 0.02, 0), (opening[0][0] - 0.02, 0)]
+        hole, self.shell = cut(self.shell, SIDE, opening)
+        self.shell += self._flare(hole, crest, hub) + skin(quads([crest, lip]), self.paint, crease=60)
+        self.add(skin(quads([lip, inner]), self.paint) + skin([*quads([inner, well]), well], VOID))
+
+    def _flare(self, hole, crest, hub):
+        """Joins the edge of a hole in the flank to the crest of its arch, easing out of the flank's own normals."""
+        kept = {key(p): n for f in self.shell for p, n in zip(f.points, f.normals)}
+
+        def nearest(point):
+            return min(range(len(crest)), key=lambda i: (crest[i] - point).yz.length)
+
+        triangles = []
+        for a, b in rim(hole):
+            if key(a) in kept and key(b) in kept and (a - b).yz.length < 0.3:
+                first, last = nearest(a), nearest(b)
+                step = 1 if last > first else -1
+                triangles.append([a, b, crest[last]])
+                triangles += [[a, crest[i + step], crest[i]] for i in range(first, last, step)]
+
+        def normal(point):
+            radial = Vector((0, *(point - hub).yz)).normalized()
+            if key(point) in kept:
+                return kept[key(point)]
+            rise = point.x - self._tree.find_nearest(point + radial * 0.03)[0].x
+            return (X + radial * min(1.2, 0.25 + rise * 14)).normalized()
+
+        return [Face(points, [normal(p) for p in points], self.paint) for points in triangles]
 
     def _floor(self):
         body = self.body
@@ -163,8 +182,8 @@ class Car:
     def glaze(self, trim=BLACK):
         """Cuts the windows, lines the cabin and opens the body under it."""
         cabin = self.cabin
-        windscreen = self._screen(lerp(cabin.cowl, cabin.brow[0], 0.05), lerp(cabin.cowl, cabin.brow[0], 0.9), 0.87)
-        rear_screen = self._screen(*(lerp(cabin.crest[0], cabin.foot, share) for share in cabin.screen), 0.8)
+        windscreen = self._screen(lerp(cabin.cowl, cabin.brow[0], 0.05), lerp(cabin.cowl, cabin.brow[0], 0.93), 0.91)
+        rear_screen = self._screen(*(lerp(cabin.crest[0], cabin.foot, share) for share in cabin.screen), 0.83)
         for view, outline, node, frame in ((TOP, windscreen, "Glass_Front", BLACK), (TOP, rear_screen, "Glass_Rear", BLACK),
                                            (SIDE, self._side_window(), "Glass_{Side}", trim)):
             self.inlay(view, stroke(outline, 0.02, closed=True), frame, on=self.roof)
@@ -184,7 +203,7 @@ class Car:
     def _side_window(self):
         cabin = self.cabin
         sides = [cabin.side_points(y) for y in cabin.stations]
-        top = Curve([(edge.y, edge.z - 0.022) for edge, _, _ in sides])
+        top = Curve([(edge.y, edge.z - 0.014) for edge, _, _ in sides])
         belt = Curve([(base.y, base.z + 0.028) for _, _, base in sides])
         tip = next(y for y in steps(cabin.cowl, cabin.peak[0], 200) if top(y) > belt(y) + 0.025)
         upper = [(y, top(y)) for y in steps(tip, cabin.quarter[1], 9)]

@@ -127,13 +127,17 @@ def slice_by(faces, field):
     return sides
 
 
+def rim(faces):
+    """The edges round a patch of faces."""
+    edges = {(key(a), key(b)): (a, b) for f in faces for a, b in zip(f.points, f.points[1:] + f.points[:1])}
+    return [edge for (start, end), edge in edges.items() if (end, start) not in edges]
+
+
 def sink(faces, view, depth, wall_finish):
     """Pushes faces away from the viewer. Returns them and the walls that join them to where they were."""
 
     def sunk(point):
         return point - view.outward(point) * depth
 
-    edges = {(key(a), key(b)): (a, b) for f in faces for a, b in zip(f.points, f.points[1:] + f.points[:1])}
-    rim = [(a, b) for (start, end), (a, b) in edges.items() if (end, start) not in edges and max(a.x, b.x) > 1e-3]
-    walls = skin([[a, b, sunk(b), sunk(a)] for a, b in rim], wall_finish)
+    walls = skin([[a, b, sunk(b), sunk(a)] for a, b in rim(faces) if max(a.x, b.x) > 1e-3], wall_finish)
     return [replace(f, points=[sunk(p) for p in f.points]) for f in faces], walls

@@ -42,7 +42,7 @@ def matte(tint):
 
 
 def metal(tint):
-    return Finish(Material("Metal", metallic=0.85, roughness=0.3), tint)
+    return Finish(Material("Metal", metallic=0.65, roughness=0.28), tint)
 
 
 BLACK = gloss("0c0d10")
@@ -50,7 +50,7 @@ WHITE = gloss("f1efe8")
 CARBON = gloss("1b1c20")
 PLASTIC = matte("242529")
 VOID = matte("070708")
-RUBBER = matte("252527")
+RUBBER = matte("1e1e20")
 LINING = matte("35363b")
 CHROME = metal("eef0f3")
 STEEL = metal("8a8d93")

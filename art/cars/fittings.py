@@ -46,6 +46,27 @@ def bonnet_seam(car, half_width, front):
                    (-0.01, front)])
 
 
+def boot_seam(car, low, high, half_width):
+    car.seam(car.tail, [(-0.01, low), (half_width - 0.07, low), (half_width, high)])
+
+
+def reflectors(car, u, height):
+    car.inlay(car.tail, [(u, height), (u + 0.2, height), (u + 0.21, height + 0.024), (u - 0.02, height + 0.024)], gloss("8c0a10"))
+
+
+def corner_vents(car, low, high, u=0.7):
+    grille(car, car.tail, [(u + 0.04, low), (u + 0.1, low), (u + 0.11, high), (u, high - 0.02)], radius=0.015, depth=0.02)
+
+
+def plate_recess(car, height):
+    outline = across([(0.25, height - 0.075), (0.32, height + 0.075)])
+    car.recess(car.rear, rounded(outline, 0.025), 0.018, car.paint, car.paint)
+
+
+def filler_cap(car, y, z):
+    car.seam(SIDE, ellipse(y, z, 0.05, sides=10), closed=True)
+
+
 def mirrors(car, finish=None):
     cabin = car.cabin
     base = cabin.side_points(cabin.cowl - 0.3)[2]
@@ -63,13 +84,14 @@ def mirrors(car, finish=None):
 
 def splitter(car, reach=0.04, finish=CARBON, to=0.92):
     path = [(u, car.body.nose.bottom + 0.02) for u in steps(0, to, 8)]
-    car.moulding(car.nose, path, [(-0.08, -0.04), (reach, -0.04), (reach, -0.022), (-0.02, 0.005)], finish, "Bumper_Front")
+    car.moulding(car.nose, path, [(-0.08, -0.04), (reach, -0.04), (reach, -0.022), (-0.02, 0.005)], finish, "Bumper_Front",
+                 tuck=reach * 0.7)
 
 
 def chrome_bumper(car, view, height, to=0.92):
     section = [(-0.03, -0.035), (0.035, -0.028), (0.052, 0), (0.04, 0.026), (-0.03, 0.032)]
     node = "Bumper_Front" if view is car.nose else "Bumper_Rear"
-    car.moulding(view, [(u, height) for u in steps(0, to, 9)], section, CHROME, node)
+    car.moulding(view, [(u, height) for u in steps(0, to, 9)], section, CHROME, node, tuck=0.03)
 
 
 def skirts(car, finish=CARBON, reach=0.03):
@@ -86,7 +108,7 @@ def diffuser(car, half_width, top, fins=2, finish=PLASTIC):
     car.moulding(car.tail, path, [(-0.2, -0.06), (0.025, -0.02), (0.025, 0), (-0.05, 0.01)], CARBON, "Bumper_Rear")
     for i in range(fins):
         point, _ = car.hit(car.rear, 0.075 + 0.15 * i, bottom + 0.07)
-        blade = (-0.03, 0.01), (-0.045, -0.125), (0.3, -0.14), (0.05, 0.02)
+        blade = (-0.02, 0.02), (-0.04, -0.09), (0.3, -0.12), (0.05, 0.02)
         car.add(loft([[point + Vector((x, y, z)) for y, z in blade] for x in (-0.007, 0.007)], CARBON), "Bumper_Rear")
 
 
@@ -118,8 +140,8 @@ def plate(car, height, finish=WHITE, ink=matte("15171f")):
     car.add_lone(placed(faces, (0, y, height), -Y))
 
 
-def roundel(car, y, z, number):
-    car.inlay(SIDE, ellipse(y, z, 0.17, sides=18), WHITE, layer=2)
+def roundel(car, y, z, number, finish):
+    car.inlay(SIDE, ellipse(y, z, 0.17, sides=18), finish, layer=2)
     x = max(car.hit(SIDE, y, z + dz)[0].x for dz in (-0.08, 0, 0.08)) + 0.01
     for side in (1, -1):
         car.add_lone(placed(_writing(number, 0.15, 0.028, BLACK), (x * side, y, z), X * side))
@@ -181,7 +203,7 @@ def blower(car, y):
 
 def mud_flaps(car, finish):
     for axle in (car.body.axle, -car.body.axle):
-        car.add(box((car.body.width(axle) - 0.07, axle - 0.365, 0.17), (0.25, 0.012, 0.2), finish))
+        car.add(box((car.body.width(axle) - 0.07, axle - 0.365, 0.18), (0.22, 0.012, 0.17), finish))
 
 
 def fin(car, front, back, height, finish):

@@ -16,8 +16,8 @@ FLOOR_HEIGHT = 0.3
 def furnish(car, upholstery):
     cabin = car.cabin
     half_width = cabin.widths[1] - 0.03
-    eye = Vector((-0.42 * half_width, min(cabin.brow[0] - 0.27, cabin.cowl - 0.95), cabin.peak[1] - 0.185))
-    dash = Vector((eye.x, eye.y + 0.62, min(cabin.front_z - 0.02, eye.z - 0.21)))
+    eye = Vector((-0.42 * half_width, min(cabin.brow[0] - 0.27, cabin.cowl - 0.84), cabin.peak[1] - 0.185))
+    dash = Vector((eye.x, eye.y + 0.6, cabin.deck_height(eye.x, eye.y + 0.7) + 0.012))
     car.markers["DriverSeat"] = eye
     _tub(car, half_width - 0.04, eye.y - 0.42, dash.y + 0.08)
     _dashboard(car, dash, half_width - 0.02, matte(upholstery))

@@ -18,10 +18,12 @@ FILL = 0.9  # of the picture's width
 
 def light():
     studio.gradient_sky([(0, (0.55, 0.5, 0.46)), (0.1, (0.75, 0.72, 0.7)), (0.22, (0.2, 0.21, 0.24)), (1, (0.42, 0.44, 0.5))])
-    studio.softbox((0.6, -0.6, 4.5), (2.2, 6), 130)
-    studio.softbox((6, -1, 2.6), (7, 1.1), 130, (1, 0.95, 0.88))
+    studio.softbox((0.6, -0.6, 4.5), (2.2, 6), 110)
+    studio.softbox((6, -1, 2.6), (7, 1.1), 190, (1, 0.95, 0.88))
     studio.softbox((-1.5, -7, 2.2), (3, 1.6), 130)
-    studio.softbox((-4, 5, 2.6), (5, 1), 110, (1, 0.72, 0.4))
+    studio.softbox((-4, 5, 2.6), (5, 0.6), 45, (1, 0.72, 0.4))
+    studio.softbox((-3.5, -2.5, 4), (6, 1.2), 70)
+    studio.softbox((4, 6, 1.4), (4, 0.7), 90)
     studio.floor((0.16, 0.15, 0.14)).visible_camera = False
 
 
@@ -59,6 +61,15 @@ def frame(points):
     camera.data.shift_y = (max(ys) + min(ys)) / 2 / span - 0.012
 
 
+def fade_sides(picture):
+    """Keeps the shadow from ending in a hard line at the picture's edge."""
+    width, height = picture.size
+    pixels = numpy.array(picture.pixels).reshape(height, width, 4)
+    from_edge = 0.5 - abs(numpy.linspace(-0.5, 0.5, width))
+    pixels[..., 3] *= numpy.minimum(1, from_edge / ((1 - FILL) / 2))
+    picture.pixels = pixels.ravel()
+
+
 def main():
     folder = ASSETS / "images/cars"
     for name in arguments() or DESIGNS:
@@ -69,8 +80,12 @@ def main():
         contact_shadow(points)
         frame(points)
         bpy.context.scene.render.film_transparent = True
-        studio.shoot(folder / f"{name}_shop.png", SHOP_SIZE, 48)
-        studio.shoot(folder / f"{name}_card.png", CARD_SIZE, 48)
+        studio.shoot(folder / f"{name}_shop.png", SHOP_SIZE, 96)
+        picture = bpy.data.images.load(str(folder / f"{name}_shop.png"))
+        fade_sides(picture)
+        picture.save_render(str(folder / f"{name}_shop.png"))
+        picture.scale(*CARD_SIZE)
+        picture.save_render(str(folder / f"{name}_card.png"))
 
 
 main()

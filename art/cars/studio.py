@@ -40,9 +40,9 @@ def load(path, position=(0, 0, 0), heading=0):
 def load_car(name, position=(0, 0, 0), heading=0):
     root = load(f"models/cars/{name}.glb", position, heading)
     for material in bpy.data.materials:
-        shader = material.node_tree.nodes.get("Principled BSDF")
-        if material.name.startswith("Paint"):
-            shader.inputs["Clearcoat"].default_value = 1
+        if material.name.startswith(("Paint", "Gloss")):
+            inputs = material.node_tree.nodes["Principled BSDF"].inputs
+            inputs["Clearcoat"].default_value, inputs["Specular"].default_value = 1, 0.15
     return root
 
 
@@ -105,7 +105,7 @@ def camera(position, target, lens):
 def shoot(path, size, samples):
     scene = bpy.context.scene
     scene.render.resolution_x, scene.render.resolution_y = size
-    scene.cycles.samples = samples
+    scene.cycles.samples, scene.cycles.adaptive_threshold = samples, 0.015
     settings = scene.render.image_settings
     settings.file_format = "JPEG" if str(path).endswith(".jpg") else "PNG"
     settings.quality, settings.compression = 88, 100

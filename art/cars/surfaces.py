@@ -73,7 +73,7 @@ class Body:
     def _overhang(self, end):
         sign = 1 if end.y > 0 else -1
         corner = end.y - sign * end.corner
-        return [end.y, lerp(end.y, corner, 0.28), lerp(end.y, corner, 0.6), *steps(corner, sign * self.axle, 3)]
+        return [end.y, *(lerp(end.y, corner, share) for share in (0.2, 0.42, 0.68)), *steps(corner, sign * self.axle, 4)]
 
     def _point(self, t, station, row):
         end, sign = (self.nose, 1) if station > 0 else (self.tail, -1)
@@ -114,15 +114,15 @@ class Cabin:
     def stand_on(self, body_faces):
         self._deck = ray_tree(body_faces)
         self._width = Curve(zip((self.cowl, self.peak[0], self.foot), self.widths))
-        self.front_z, self.rear_z = self._deck_height(0, self.cowl), self._deck_height(0, self.foot)
+        self.front_z, self.rear_z = self.deck_height(0, self.cowl), self.deck_height(0, self.foot)
         self._roof = Curve([
             (self.cowl, self.front_z),
             (lerp(self.cowl, self.brow[0], 0.78), lerp(self.front_z, self.brow[1], 0.78 + self.arch)),
             self.brow, self.peak, self.crest,
             (lerp(self.foot, self.crest[0], 0.72), lerp(self.rear_z, self.crest[1], 0.72 + self.arch)),
             (self.foot, self.rear_z)])
-        front = [lerp(self.cowl, self.brow[0], share) for share in (0, 0.28, 0.56, 0.8)]
-        rear = [lerp(self.crest[0], self.foot, share) for share in (0.18, 0.42, 0.7, 1)]
+        front = [lerp(self.cowl, self.brow[0], share) for share in (0, 0.22, 0.44, 0.66, 0.84)]
+        rear = [lerp(self.crest[0], self.foot, share) for share in (0.14, 0.32, 0.52, 0.76, 1)]
         self.stations = [*front, *steps(self.brow[0], self.peak[0], 2), *steps(self.peak[0], self.crest[0], 3)[1:], *rear]
 
     def faces(self, finish):
@@ -139,19 +139,19 @@ class Cabin:
         y = station - sweep * t * t
         crown = 0.042 * t * t + 0.03 * t ** 14
         # At its ends the cabin follows the deck; the higher it rises, the more it takes the roof's own crown.
-        sag = lerp(self._deck_height(x, y) - self._deck_height(0, station) - 0.006, -crown, min(1, rise * 1.2))
+        sag = lerp(self.deck_height(x, y) - self.deck_height(0, station) - 0.006, -crown, min(1, rise * 1.2))
         return Vector((x, y, self._roof(station) + sag))
 
     def side_points(self, station):
         """The roof's edge, the middle of the side and its base."""
         edge = self.roof_point(1, station)
         width = self._width(station)
-        base = Vector((width + 0.004, edge.y, min(edge.z, self._deck_height(width, edge.y)) - 0.006))
+        base = Vector((width + 0.004, edge.y, min(edge.z, self.deck_height(width, edge.y)) - 0.006))
         middle = edge.lerp(base, 0.5)
         middle.x += 0.04 * (edge.z - base.z)
         return [edge, middle, base]
 
-    def _deck_height(self, x, y):
+    def deck_height(self, x, y):
         x = max(abs(x), 1e-3)
         hit = self._deck.ray_cast(Vector((x, y, 3)), -Z)[0]
         return (hit or self._deck.find_nearest(Vector((x, y, 1)))[0]).z

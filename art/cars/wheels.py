@@ -10,7 +10,7 @@ from finishes import CHROME, RUBBER, VOID, Finish, gloss, metal
 from mesh import X, lathe, loft, mirrored, placed, quads, skin, transformed
 from outlines import lerp, steps
 
-SIDES = 28
+SIDES = 32
 
 # A design is a count and the spokes repeated that often. A spoke is (share of the radius, angle, width) points.
 FIVE_STAR = 5, [[(0.14, 0, 0.066), (0.55, 0, 0.052), (1, 0, 0.042)]]

@@ -52,7 +52,7 @@ def obsidra():
                 spine=[(2.3, 0.44), (1.75, 0.635), (1.25, 0.76), (-1.4, 0.91), (-2.12, 0.9)])
     cabin = Cabin(1.3, (0.26, 1.085), (-0.12, 1.115), (-0.62, 1.095), -1.9, (0.72, 0.78, 0.62), quarter=(-0.74, -0.5),
                   screen=(0.06, 0.24), lean=0.75, sweeps=(0.26, 0.05), arch=0.06)
-    car = Car("Obsidra", paint("23252e", 0.5), body, cabin)
+    car = Car("Obsidra", paint("2b2e3c", 0.5), body, cabin)
     gold = gloss("e0a020")
     car.arches(0.018, blend=0.065)
     car.glaze(gold)

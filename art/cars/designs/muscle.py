@@ -35,13 +35,15 @@ def grullo():
     fit.splitter(car, 0.055)
     fit.scoop(car, 1.6, 0.25, 0.6, 0.05, BLACK)
     fit.badge(car, car.tail, 0.79)
+    fit.reflectors(car, 0.52, 0.52)
+    fit.filler_cap(car, -1.76, 0.8)
     fit.plate(car, 0.56)
     fit.exhausts(car, 0.36, 0.56, radius=0.042, stretch=2)
     fit.lip_spoiler(car, -2.25, 0.74, 0.075, BLACK, sweep=0.06, reach=0.06)
     fit.doors(car, 0.62, -0.66)
     fit.mirrors(car, BLACK)
     fit.skirts(car)
-    return car.complete(Wheels(wheels.FIVE_STAR, GUNMETAL, 0.245, (0.26, 0.3), 0.02), "40424a")
+    return car.complete(Wheels(wheels.FIVE_STAR, GUNMETAL, 0.245, (0.26, 0.3), 0.02, CHROME), "40424a")
 
 
 def mesquite():
@@ -52,7 +54,7 @@ def mesquite():
                 spine=[(2.26, 0.79), (1.5, 0.85), (0.6, 0.875), (-1.6, 0.94), (-2.46, 0.9)])
     cabin = Cabin(0.62, (0.1, 1.255), (-0.36, 1.29), (-0.86, 1.26), -1.86, (0.76, 0.775, 0.7), quarter=(-1.06, -0.76),
                   screen=(0.08, 0.62), lean=0.42, sweeps=(0.14, 0.06), arch=0.07)
-    car = Car("Mesquite", paint("7a0f1e", 0.4), body, cabin)
+    car = Car("Mesquite", paint("8e0e22", 0.4), body, cabin)
     cream = gloss("efe2c0")
     car.arches(0.016)
     car.glaze(CHROME)

@@ -6,7 +6,7 @@ import surfaces as shape
 import wheels
 from car import Car
 from carving import SIDE, TOP
-from finishes import BLACK, CARBON, CHROME, GUNMETAL, gloss, metal, paint
+from finishes import BLACK, CARBON, CHROME, gloss, metal, paint
 from outlines import across
 from surfaces import Body, Cabin, End
 from wheels import Wheels
@@ -30,6 +30,9 @@ def kessaro():
     fit.splitter(car, 0.03)
     lamps.cluster(car, car.tail, [(0.38, 0.745), (0.84, 0.72), (0.92, 0.85), (0.3, 0.845)], lamps.HOOK)
     fit.badge(car, car.tail, 0.79)
+    fit.boot_seam(car, 0.665, 0.735, 0.48)
+    fit.corner_vents(car, 0.42, 0.6)
+    fit.plate_recess(car, 0.56)
     fit.plate(car, 0.56)
     fit.diffuser(car, 0.62, 0.44)
     fit.exhausts(car, 0.34, 0.5, radius=0.05)
@@ -65,6 +68,9 @@ def sayuka():
     lamps.round_lamp(car, car.rear, 0.63, 0.76, 0.07, lamps.BRAKE, BLACK, 0.004, core=lamps.REAR_TURN)
     lamps.round_lamp(car, car.rear, 0.45, 0.76, 0.06, lamps.BRAKE, BLACK, 0.008, core=lamps.REVERSE)
     fit.badge(car, car.tail, 0.77)
+    fit.corner_vents(car, 0.38, 0.58, 0.72)
+    fit.reflectors(car, 0.42, 0.5)
+    fit.plate_recess(car, 0.54)
     fit.plate(car, 0.54)
     fit.diffuser(car, 0.66, 0.42, fins=3)
     fit.exhausts(car, 0.32, 0.55, radius=0.06)
@@ -83,7 +89,7 @@ def aurelle():
                 spine=[(2.24, 0.63), (1.8, 0.755), (0.6, 0.865), (-1.6, 0.92), (-2.24, 0.88)])
     cabin = Cabin(0.56, (-0.2, 1.195), (-0.58, 1.235), (-0.98, 1.2), -2.0, (0.69, 0.725, 0.56), quarter=(-1.3, -1.1),
                   screen=(0.08, 0.7), lean=0.48, sweeps=(0.25, 0.16), arch=0.05)
-    car = Car("Aurelle", paint("0b6a48", 0.5), body, cabin)
+    car = Car("Aurelle", paint("0a7a50", 0.5), body, cabin)
     car.arches(0.014)
     car.glaze(CHROME)
     lamps.cluster(car, car.nose, [(0.5, 0.53), (0.8, 0.57), (0.92, 0.7), (0.54, 0.635)], lamps.TWIN_BEAM, 0.05)
@@ -95,6 +101,8 @@ def aurelle():
     fit.splitter(car, 0.06)
     lamps.cluster(car, car.tail, [(0.34, 0.72), (0.84, 0.675), (0.9, 0.785), (0.3, 0.795)], lamps.SPLIT, 0.035)
     fit.badge(car, car.tail, 0.76)
+    fit.reflectors(car, 0.52, 0.5)
+    fit.plate_recess(car, 0.56)
     fit.plate(car, 0.56)
     fit.diffuser(car, 0.64, 0.44)
     fit.exhausts(car, 0.35, 0.5, radius=0.04, stretch=1.9)
@@ -123,6 +131,9 @@ def vindra():
     fit.badge(car, car.nose, 0.53)
     fit.splitter(car, 0.045)
     lamps.cluster(car, car.tail, [(0, 0.745), (0.86, 0.715), (0.9, 0.835), (0, 0.845)], lamps.LIGHT_BAR, 0.015)
+    fit.corner_vents(car, 0.44, 0.64, 0.72)
+    fit.reflectors(car, 0.46, 0.52)
+    fit.plate_recess(car, 0.6)
     fit.plate(car, 0.6)
     fit.diffuser(car, 0.68, 0.47)
     fit.exhausts(car, 0.36, 0.47, 0.58, radius=0.045)
@@ -131,4 +142,4 @@ def vindra():
     fit.bonnet_seam(car, 0.58, 2.06)
     fit.mirrors(car, BLACK)
     fit.skirts(car)
-    return car.complete(Wheels(wheels.FORKED, GUNMETAL, 0.255, (0.26, 0.28), lip=CHROME), "901c1c")
+    return car.complete(Wheels(wheels.FORKED, metal("6a6e76"), 0.255, (0.26, 0.28), lip=CHROME), "901c1c")
