@@ -1,6 +1,7 @@
 #include "support/test_app.h"
 
 #include "engine/net/http_client.h"
+#include "engine/render/picture.h"
 
 using namespace engine;
 
@@ -8,7 +9,16 @@ ApplicationSettings TestSettings() {
     return {.title = "Test", .version = "1.0.0", .display = Display::None, .seed = 1, .system = {.languageCode = "en"}};
 }
 
-TestApp::TestApp(ApplicationSettings settings) : app_(WithStandIns(std::move(settings))) {}
+ApplicationSettings OffscreenSettings(glm::ivec2 size) {
+    ApplicationSettings settings = TestSettings();
+    settings.display = Display::Offscreen;
+    settings.size = size;
+    return settings;
+}
+
+TestApp::TestApp(ApplicationSettings settings) : app_(WithStandIns(std::move(settings))) {
+    app_.SetDrawing(false);
+}
 
 ApplicationSettings TestApp::WithStandIns(ApplicationSettings settings) {
     if (settings.dataFolder.empty()) settings.dataFolder = folder_.Path();
@@ -46,4 +56,8 @@ void TestApp::Send(InputEvent event) {
 void TestApp::Press(Key key) {
     Send(KeyEvent{key, true});
     Send(KeyEvent{key, false});
+}
+
+void TestApp::Screenshot(const std::string& file) {
+    SavePng(app_.Screenshot(), file);
 }

@@ -13,6 +13,8 @@
 
 // No window, a fixed seed, English and, unless one is set, a fresh data folder.
 engine::ApplicationSettings TestSettings();
+// The same with a display that nobody sees, for screenshots.
+engine::ApplicationSettings OffscreenSettings(glm::ivec2 size = {1280, 720});
 
 // The real application on a stepped clock.
 class TestApp {
@@ -44,6 +46,10 @@ public:
     // Sends the event and runs the frame that handles it.
     void Send(engine::InputEvent event);
     void Press(engine::Key key);
+
+    // Draws the world as it stands into a PNG file; it needs OffscreenSettings. Stepping draws nothing, unless
+    // App().SetDrawing asks for it.
+    void Screenshot(const std::string& file);
 
 private:
     engine::ApplicationSettings WithStandIns(engine::ApplicationSettings settings);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
@@ -11,12 +12,17 @@
 #include "engine/net/curl_transport.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/translations.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view WindowIcon = "images/window_icon.png";
+constexpr std::chrono::milliseconds PausedFrame{50};
 
 SoundOutput SoundOutputFor(const ApplicationSettings& settings) {
     if (settings.recordSound) return SoundOutput::Memory;
@@ -29,37 +35,58 @@ Application::Application(const ApplicationSettings& settings) {
     world_.Provide<QuitRequest>();
     world_.Provide<Screen>().size = settings.size;
     world_.Provide<Random>(settings.seed ? *settings.seed : std::random_device()());
+    world_.Provide<Input>(settings.touch);
+    ProvideStorage(settings);
+    // Before the assets, so that the textures and meshes they keep go while the context is still there.
+    if (settings.display != Display::None) {
+        const Window::Settings window{settings.title, settings.size, settings.display == Display::Offscreen};
+        world_.Provide<Window>(window, world_.Service<Screen>(), world_.Service<Input>());
+    }
     world_.Provide<Assets>(settings.assetFolder.empty() ? Assets::FindFolder() : settings.assetFolder);
     ProvideDeviceServices(settings);
-    world_.Provide<Input>(settings.touch);
     world_.Provide<Audio>(world_.Service<Assets>(), SoundOutputFor(settings));
+    ProvideDrawing();
 }
 
 Application::~Application() = default;
 
-void Application::ProvideDeviceServices(const ApplicationSettings& settings) {
+void Application::ProvideStorage(const ApplicationSettings& settings) {
     // The lock comes first: a second game must not touch even the log.
     const auto& folder = world_.Provide<DataFolder>(settings.dataFolder.empty() ? DataFolder::DefaultPath().string()
                                                                                 : settings.dataFolder);
     world_.Provide<LogListener>(LogToFile(folder.Path() / "holeshot.log"));
     world_.Provide<Preferences>(folder.Path() / "preferences.db");
+}
 
+void Application::ProvideDeviceServices(const ApplicationSettings& settings) {
+    const auto& folder = world_.Service<DataFolder>();
     const auto& device = world_.Provide<Device>(settings.system, folder.DeviceId(), settings.version, settings.touch);
     const auto& translations = world_.Provide<Translations>(world_.Service<Assets>(), device.SystemLanguage());
     world_.Provide<Culture>(translations.CultureName());
     world_.Provide<HttpClient>(settings.transport ? settings.transport : std::make_shared<CurlTransport>());
 }
 
+void Application::ProvideDrawing() {
+    Window* window = world_.FindService<Window>();
+    if (!window) return;
+    window->SetIcon(LoadPicture(world_.Service<Assets>(), WindowIcon));
+    world_.Provide<Renderer>(world_);
+}
+
 void Application::Run() {
     auto previous = std::chrono::steady_clock::now();
     while (!world_.Service<QuitRequest>().requested) {
         const auto now = std::chrono::steady_clock::now();
-        RunFrame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        const float seconds = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
+        // A paused game keeps running frames in which no time passes, so that its requests can finish.
+        RunFrame(paused_ ? 0 : seconds);
+        if (paused_) std::this_thread::sleep_for(PausedFrame);
     }
     Quit();
 }
 
 void Application::RunFrame(float seconds) {
+    PollWindow();
     world_.Time().BeginFrame(seconds);
     world_.Service<Input>().BeginFrame();
     world_.Service<HttpClient>().Poll();
@@ -70,7 +97,17 @@ void Application::RunFrame(float seconds) {
     world_.RunLateUpdates();
     world_.FreeDestroyed();
     world_.Service<Audio>().Update(world_.Time().UnscaledDelta());
+    ShowFrame();
     world_.ResumeTasks(Wait::Phase::EndOfFrame);
+}
+
+void Application::PollWindow() {
+    Window* window = world_.FindService<Window>();
+    if (!window) return;
+    const Window::State& state = window->PollEvents();
+    if (std::exchange(focused_, state.focused) != state.focused) world_.NotifyFocus(focused_);
+    SetPaused(state.minimised);
+    if (state.closeRequested) world_.Service<QuitRequest>().requested = true;
 }
 
 void Application::StepPhysics() {
@@ -78,6 +115,22 @@ void Application::StepPhysics() {
         world_.RunFixedUpdates();
         world_.ResumeTasks(Wait::Phase::PhysicsStep);
     }
+}
+
+void Application::Draw() {
+    world_.Service<Renderer>().Draw();
+}
+
+void Application::ShowFrame() {
+    Window* window = world_.FindService<Window>();
+    if (!window || !drawing_ || paused_) return;
+    Draw();
+    window->Present();
+}
+
+Picture Application::Screenshot() {
+    Draw();
+    return world_.Service<Window>().Capture();
 }
 
 void Application::SetPaused(bool paused) {

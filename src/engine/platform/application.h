@@ -11,6 +11,7 @@
 namespace engine {
 
 class HttpTransport;
+struct Picture;
 
 enum class Display {
     Window,
@@ -44,17 +45,29 @@ public:
     void Run();
     void RunFrame(float seconds);
 
+    // Whether frames are drawn when there is a display. Screenshots are drawn either way.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    // The world as it stands. It needs a display.
+    Picture Screenshot();
+
     void SetPaused(bool paused);
     // Tells the components, gives their requests 3 s to finish, and saves. No frame may follow.
     void Quit();
 
 private:
+    void ProvideStorage(const ApplicationSettings& settings);
     void ProvideDeviceServices(const ApplicationSettings& settings);
+    void ProvideDrawing();
+    void PollWindow();
     void StepPhysics();
+    void Draw();
+    void ShowFrame();
     void FinishRequests();
 
     World world_;
     bool paused_ = false;
+    bool focused_ = true;
+    bool drawing_ = true;
 };
 
 // A service through which game code ends the application after this frame.

@@ -1,0 +1,78 @@
+#include "engine/render/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <memory>
+
+#include "engine/core/assets.h"
+#include "engine/core/error.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Stream StreamOver(std::string_view content) {
+    return {SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())), SDL_RWclose};
+}
+
+Picture TakePixels(SDL_Surface* decoded, std::string_view name) {
+    const Surface source(decoded, SDL_FreeSurface);
+    const Surface rgba(source ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba || rgba->w == 0 || rgba->h == 0) throw FatalError(fmt::format("{}: not a readable picture", name));
+    const auto* first = static_cast<const uint8_t*>(rgba->pixels);
+    return {{rgba->w, rgba->h}, {first, first + static_cast<size_t>(rgba->pitch) * rgba->h}};
+}
+
+uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255));
+}
+
+}  // namespace
+
+Picture Picture::Filled(glm::ivec2 size, Color color) {
+    Picture picture{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+    const uint8_t pixel[] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    for (size_t i = 0; i < picture.bytes.size(); ++i) picture.bytes[i] = pixel[i % 4];
+    return picture;
+}
+
+Color Picture::At(int x, int y) const {
+    const uint8_t* pixel = &bytes[(static_cast<size_t>(y) * size.x + x) * 4];
+    return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+void Picture::PremultiplyAlpha() {
+    for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    }
+}
+
+Picture LoadPicture(const Assets& assets, std::string_view path, glm::ivec2 svgSize) {
+    const std::string content = assets.Read(path);
+    const std::string name = fmt::format("assets/{}", path);
+    if (!path.ends_with(".svg")) return DecodePicture(content, name);
+    const Stream stream = StreamOver(content);
+    return TakePixels(stream ? IMG_LoadSizedSVG_RW(stream.get(), svgSize.x, svgSize.y) : nullptr, name);
+}
+
+Picture DecodePicture(std::string_view content, std::string_view name) {
+    const Stream stream = StreamOver(content);
+    return TakePixels(stream ? IMG_Load_RW(stream.get(), false) : nullptr, name);
+}
+
+void SavePng(const Picture& picture, const std::string& file) {
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.bytes.data()), picture.size.x, picture.size.y,
+                                           32, picture.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw FatalError(fmt::format("{}: cannot be written: {}", file, SDL_GetError()));
+    }
+}
+
+}  // namespace engine
