@@ -131,13 +131,14 @@ class Car:
         width = self.body.width(axle)
         crest, lip, inner, well = [], [], [], []
         for angle in angles:
-            x = width + flare - 0.012 * (1 - sin(angle)) ** 2
+            flank = self._tree.find_nearest(on_circle(angle, ARCH_RADIUS + 0.02, width))[0].x
+            x = lerp(flank, width, 0.3 + 0.7 * max(0, sin(angle))) + flare
             crest.append(on_circle(angle, ARCH_RADIUS + 0.022, x - 0.004))
             lip.append(on_circle(angle, ARCH_RADIUS, x))
             inner.append(on_circle(angle, ARCH_RADIUS, x - 0.02))
             well.append(on_circle(angle, ARCH_RADIUS - 0.03, width - WELL_DEPTH))
 
-        opening = [SIDE.project(on_circle(a, ARCH_RADIUS + blend, 0)) for a in steps(0, pi, 12)]
+        opening = [SIDE.project(on_circle(a, ARCH_RADIUS + blend, 0)) for a in steps(0, pi, 14)]
         opening += [(opening[-1][0] + 0.02, 0), (opening[0][0] - 0.02, 0)]
         hole, self.shell = cut(self.shell, SIDE, opening)
         self.shell += self._flare(hole, crest, hub) + skin(quads([crest, lip]), self.paint, crease=60)

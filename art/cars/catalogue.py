@@ -15,3 +15,8 @@ DESIGNS = {design.__name__: design for design in (
 def arguments():
     """What follows -- on Blender's command line."""
     return sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
+
+
+def chosen(names):
+    """Those of the names that the command line asks for; all, if it asks for nothing."""
+    return [name for name in names if name in (arguments() or names)]

@@ -19,7 +19,7 @@ RAYS = [Vector((sqrt(share) * cos(i * GOLDEN_ANGLE), sqrt(share) * sin(i * GOLDE
 
 def write(car, path):
     """Returns the number of triangles written."""
-    document = glb.Document()
+    model = glb.Model()
     faces = [f for f in car.faces() if len({key(p) for p in f.points}) == 3]
     nodes = defaultdict(list)
     for face in faces:
@@ -35,12 +35,12 @@ def write(car, path):
             light = _occlusion(ray_tree(group), ray_tree(group), ground=False)  # it turns
         else:
             light = _occlusion(bare, whole, ground=True)
-        document.add_node(name, car.pivots.get(name) or _pivot(name, group), _primitives(group, light))
+        model.add_node(name, car.pivots.get(name) or _pivot(name, group), _primitives(group, light))
 
     markers = {**car.markers, **{f"Exhaust_{i}": p for i, p in enumerate(car.exhausts)}}
     for name, position in markers.items():
-        document.add_node(name, Matrix.Translation(position))
-    document.save(path)
+        model.add_node(name, Matrix.Translation(position))
+    model.save(path)
     return len(faces)
 
 

@@ -1,22 +1,15 @@
-"""Writes binary glTF. Blender 3.4's own exporter scrambles the vertex colours of a mesh with several materials."""
+"""Writes a car's nodes as binary glTF. Blender 3.4's exporter scrambles the vertex colours of a mesh with several materials."""
 
-import json
-import struct
-
+import numpy
 from mathutils import Matrix
 
 from finishes import linear
+from gltf import Document
 
 TO_GLTF = Matrix(((-1, 0, 0, 0), (0, 0, 1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))  # left, up, forward
-FLOAT, UNSIGNED_SHORT = 5126, 5123
-VERTEX_BUFFER, INDEX_BUFFER = 34962, 34963
 
 
-class Document:
-    def __init__(self):
-        self._nodes, self._meshes, self._materials, self._accessors, self._views = [], [], [], [], []
-        self._data = bytearray()
-
+class Model(Document):
     def add_node(self, name, pivot, primitives=None):
         """Primitives map a material to the (point, normal, colour) corners of its triangles, in the car's space."""
         position, rotation, _ = (TO_GLTF @ pivot @ TO_GLTF.inverted()).decompose()
@@ -25,52 +18,30 @@ class Document:
             node["rotation"] = [*rotation[1:], rotation.w]
         if primitives:
             to_local = TO_GLTF @ pivot.inverted()
-            node["mesh"] = len(self._meshes)
-            self._meshes.append({"name": name, "primitives": [self._primitive(*p, to_local) for p in primitives.items()]})
-        self._nodes.append(node)
-
-    def save(self, path):
-        header = json.dumps({
-            "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": list(range(len(self._nodes)))}],
-            "nodes": self._nodes, "meshes": self._meshes, "materials": [_describe(m) for m in self._materials],
-            "accessors": self._accessors, "bufferViews": self._views, "buffers": [{"byteLength": len(self._data)}],
-        }, separators=(",", ":")).encode()
-        header += b" " * (-len(header) % 4)
-        chunks = struct.pack("<I4s", len(header), b"JSON") + header + struct.pack("<I4s", len(self._data), b"BIN") + self._data
-        path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
+            mesh = {"name": name, "primitives": [self._primitive(*item, to_local) for item in primitives.items()]}
+            node["mesh"] = self._append("meshes", mesh)
+        self._append("nodes", node)
 
     def _primitive(self, material, corners, to_local):
-        if material not in self._materials:
-            self._materials.append(material)
-        turn, vertices, indices = to_local.to_3x3(), {}, []
-        for point, normal, colour in corners:
-            vertex = (tuple(round(c, 4) for c in to_local @ point), tuple(round(c, 4) for c in (turn @ normal).normalized()),
-                      tuple(round(c * 0xffff) for c in (*colour, 1)))
-            indices.append((vertices.setdefault(vertex, len(vertices)),))
-        points, normals, colours = zip(*vertices)
-        extent = {"min": [min(axis) for axis in zip(*points)], "max": [max(axis) for axis in zip(*points)]}
+        turn = to_local.to_3x3()
+        loose = [(*(to_local @ point), *(turn @ normal).normalized(), *colour, 1) for point, normal, colour in corners]
+        vertices, indices = numpy.unique(numpy.round(loose, 4) + 0.0, axis=0, return_inverse=True)
+        positions = vertices[:, :3].astype(numpy.float32)
         return {
-            "attributes": {"POSITION": self._accessor(points, FLOAT, **extent), "NORMAL": self._accessor(normals, FLOAT),
-                           "COLOR_0": self._accessor(colours, UNSIGNED_SHORT, normalized=True)},
-            "indices": self._accessor(indices, UNSIGNED_SHORT, INDEX_BUFFER),
-            "material": self._materials.index(material),
+            "attributes": {
+                "POSITION": self._accessor(positions, "float32", min=positions.min(0).tolist(), max=positions.max(0).tolist()),
+                "NORMAL": self._accessor(vertices[:, 3:6], "float32"),
+                "COLOR_0": self._accessor(numpy.round(vertices[:, 6:] * 0xffff), "uint16", normalized=True),
+            },
+            "indices": self._accessor(indices.ravel(), "uint16"),
+            "material": self._once(material, self._material),
         }
 
-    def _accessor(self, items, component, target=VERTEX_BUFFER, **extras):
-        width = len(items[0])
-        packed = b"".join(struct.pack(f"<{width}{'f' if component == FLOAT else 'H'}", *item) for item in items)
-        self._views.append({"buffer": 0, "byteOffset": len(self._data), "byteLength": len(packed), "target": target})
-        self._data += packed + bytes(-len(packed) % 4)
-        self._accessors.append({"bufferView": len(self._views) - 1, "componentType": component, "count": len(items),
-                                "type": "SCALAR" if width == 1 else f"VEC{width}", **extras})
-        return len(self._accessors) - 1
-
-
-def _describe(material):
-    return {
-        "name": material.name,
-        "pbrMetallicRoughness": {"baseColorFactor": [*linear(material.colour), material.alpha],
-                                 "metallicFactor": material.metallic, "roughnessFactor": material.roughness},
-        "emissiveFactor": linear(material.glow),
-        "alphaMode": "BLEND" if material.alpha < 1 else "OPAQUE",
-    }
+    def _material(self, material):
+        return self._append("materials", {
+            "name": material.name,
+            "pbrMetallicRoughness": {"baseColorFactor": [*linear(material.colour), material.alpha],
+                                     "metallicFactor": material.metallic, "roughnessFactor": material.roughness},
+            "emissiveFactor": linear(material.glow),
+            "alphaMode": "BLEND" if material.alpha < 1 else "OPAQUE",
+        })

@@ -16,7 +16,7 @@ FLOOR_HEIGHT = 0.3
 def furnish(car, upholstery):
     cabin = car.cabin
     half_width = cabin.widths[1] - 0.03
-    eye = Vector((-0.42 * half_width, min(cabin.brow[0] - 0.27, cabin.cowl - 0.84), cabin.peak[1] - 0.185))
+    eye = Vector((-0.42 * half_width, min(cabin.brow[0] - 0.27, cabin.cowl - 0.92), cabin.peak[1] - 0.185))
     dash = Vector((eye.x, eye.y + 0.6, cabin.deck_height(eye.x, eye.y + 0.7) + 0.012))
     car.markers["DriverSeat"] = eye
     _tub(car, half_width - 0.04, eye.y - 0.42, dash.y + 0.08)
@@ -37,19 +37,22 @@ def _tub(car, half_width, back, front):
 
 
 def _dashboard(car, dash, half_width, accent):
-    section = (0.22, -0.005), (0.05, 0.008), (0, -0.012), (-0.015, -0.06), (0.0, -0.16), (0.2, -0.3)
-    car.add_lone(loft([[(x, dash.y + y, dash.z + z) for y, z in section] for x in (-half_width, half_width)], DASHBOARD, 50),
-                 "Interior")
+    section = (0.16, -0.03), (0.06, 0.008), (0, -0.006), (-0.015, -0.06), (0.0, -0.16), (0.16, -0.3)
+    rings = []
+    for share in (-1, -0.75, -0.4, 0, 0.4, 0.75, 1):
+        x = share * half_width
+        top = car.cabin.deck_height(x, dash.y + 0.08) + (0.012 if abs(share) < 1 else -0.014)  # the ends stay under the skin
+        rings.append([(x, dash.y + y, top + z) for y, z in section])
+    car.add_lone(loft(rings, DASHBOARD, 50), "Interior")
     car.add_lone(box((0, dash.y - 0.012, dash.z - 0.115), (2 * half_width, 0.02, 0.035), accent), "Interior")
     car.add_lone(box((0.03, dash.y - 0.02, dash.z - 0.045), (0.19, 0.02, 0.085), gloss("10161c")), "Interior")
     car.add_lone(box((0, dash.y - 0.35, 0.43), (0.2, 1.0, 0.28), DASHBOARD, taper=0.85), "Interior")
-    for x in (0.24, half_width - 0.1):
-        car.add_lone(box((x, dash.y - 0.012, dash.z - 0.052), (0.11, 0.012, 0.032), VOID), "Interior")
+    car.add_lone(box((0.24, dash.y - 0.012, dash.z - 0.052), (0.11, 0.012, 0.032), VOID), "Interior")
 
 
 def _instruments(car, dash):
     hood = [(-0.17, -0.08), (-0.16, 0.02), (-0.1, 0.055), (0.1, 0.055), (0.16, 0.02), (0.17, -0.08)]
-    rings = [[dash + Vector((x, y, z + drop)) for x, z in hood] for y, drop in ((-0.03, 0), (0.2, -0.05))]
+    rings = [[dash + Vector((x, y, z + drop)) for x, z in hood] for y, drop in ((-0.03, 0), (0.12, -0.06))]
     faces = loft(rings, matte("1a1b1e"), 50)
     for x, sweep in ((-0.066, 50), (0.066, -20)):
         dial = lathe([(0.05, 0), (0.046, 0)], DIAL, 14)

@@ -3,16 +3,15 @@
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
+sys.path[:0] = [str(folder) for folder in Path(__file__).resolve().parents[:2]]
 
 import export
-from catalogue import ASSETS, DESIGNS, arguments
+from catalogue import ASSETS, DESIGNS, chosen
 
 
 def main():
     folder = ASSETS / "models/cars"
-    folder.mkdir(parents=True, exist_ok=True)
-    for name in arguments() or DESIGNS:
+    for name in chosen(DESIGNS):
         triangles = export.write(DESIGNS[name](), folder / f"{name}.glb")
         print(f"{name}: {triangles} triangles")
 

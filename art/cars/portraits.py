@@ -10,7 +10,7 @@ import numpy
 from mathutils import Vector
 
 import studio
-from catalogue import ASSETS, DESIGNS, arguments
+from catalogue import ASSETS, DESIGNS, chosen
 
 SHOP_SIZE, CARD_SIZE = (640, 360), (384, 216)
 FILL = 0.9  # of the picture's width
@@ -72,7 +72,7 @@ def fade_sides(picture):
 
 def main():
     folder = ASSETS / "images/cars"
-    for name in arguments() or DESIGNS:
+    for name in chosen(DESIGNS):
         studio.clear()
         car = studio.load_car(name)
         points = [node.matrix_world @ Vector(v.co) for node in car.children if node.data for v in node.data.vertices]

@@ -11,7 +11,7 @@ import bpy
 from mathutils import Vector
 
 import studio
-from catalogue import ASSETS, arguments
+from catalogue import ASSETS, chosen
 
 OFFER_SIZE, LOADING_SIZE = (512, 320), (1280, 720)
 LANE = 2.6  # m from the centre line
@@ -64,7 +64,7 @@ def on_the_strip(sky, distance, entries, eye, target, lens, roll):
 
 
 def race():
-    on_the_strip("sunset", 222, [("talvera", 1.7, 0), ("grullo", -1.8, 0.5)], (3.0, -7.0, 0.8), (-1.75, 0, 1.25), 36, -3)
+    on_the_strip("sunset", 232, [("talvera", 1.7, 0), ("grullo", -1.8, 0.5)], (3.0, -7.0, 0.8), (-1.75, 0, 1.25), 36, -3)
     return "loading/race.jpg", LOADING_SIZE
 
 
@@ -95,7 +95,7 @@ def champion():
 
 def main():
     posters = {poster.__name__: poster for poster in (race, garage, starter, racer, champion)}
-    for name in arguments() or posters:
+    for name in chosen(posters):
         path, size = posters[name]()
         studio.shoot(ASSETS / "images" / path, size, 96)
 

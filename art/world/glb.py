@@ -1,23 +1,20 @@
 """Writes placed meshes as binary glTF. Nodes that place the same mesh share its data."""
 
 import io
-import json
-import struct
-from collections import defaultdict
 
 import numpy as np
 
+from gltf import Document
 from mesh import COLOUR, NORMAL, POSITION, UV
 from paint import to_image
 
 MIRROR = np.array([-1, 1, 1])  # glTF is right-handed: its x is the game's -x
-COMPONENT_TYPES = {"uint16": 5123, "uint32": 5125, "float32": 5126}
 LINEAR, TRILINEAR, REPEAT, CLAMP = 9729, 9987, 10497, 33071
 
 
-class Model:
+class Model(Document):
     def __init__(self):
-        self._tables, self._data, self._indices = defaultdict(list), bytearray(), {}
+        super().__init__(extensionsUsed=["KHR_materials_unlit"])
 
     def place(self, mesh, at=(0, 0, 0), yaw=0, scale=1):
         half_turn = -np.radians(yaw) / 2
@@ -27,44 +24,6 @@ class Model:
             "translation": np.round(MIRROR * at, 3).astype(float).tolist(),
             "rotation": [0, round(np.sin(half_turn), 7), 0, round(np.cos(half_turn), 7)],
             "scale": [round(scale, 3)] * 3,
-        })
-
-    def save(self, path):
-        document = {
-            "asset": {"version": "2.0"},
-            "extensionsUsed": ["KHR_materials_unlit"],
-            "scene": 0,
-            "scenes": [{"nodes": list(range(len(self._tables["nodes"])))}],
-            "buffers": [{"byteLength": len(self._data)}],
-            **self._tables,
-        }
-        text = json.dumps(document, separators=(",", ":")).encode()
-        text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self._data), b"BIN") + self._data
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
-
-    def _append(self, table, entry):
-        self._tables[table].append(entry)
-        return len(self._tables[table]) - 1
-
-    def _once(self, thing, write):
-        if thing not in self._indices:
-            self._indices[thing] = write(thing)
-        return self._indices[thing]
-
-    def _view(self, data):
-        view = self._append("bufferViews", {"buffer": 0, "byteOffset": len(self._data), "byteLength": len(data)})
-        self._data += data + bytes(-len(data) % 4)
-        return view
-
-    def _accessor(self, values, dtype, **extra):
-        return self._append("accessors", {
-            "bufferView": self._view(values.astype(dtype).tobytes()),
-            "componentType": COMPONENT_TYPES[dtype],
-            "count": len(values),
-            "type": "SCALAR" if values.ndim == 1 else f"VEC{values.shape[1]}",
-            **extra,
         })
 
     def _mesh(self, mesh):

@@ -56,7 +56,7 @@ def obsidra():
     gold = gloss("e0a020")
     car.arches(0.018, blend=0.065)
     car.glaze(gold)
-    lamps.cluster(car, TOP, [(0.4, 2.05), (0.73, 1.9), (0.78, 1.72), (0.46, 1.93)], lamps.BLADE, 0.008)
+    lamps.cluster(car, TOP, [(0.36, 2.07), (0.72, 1.92), (0.79, 1.68), (0.44, 1.9)], lamps.BLADE, 0.008)
     fit.grille(car, car.nose, across([(0.24, 0.16), (0.16, 0.3)]), radius=0)
     fit.grille(car, car.nose, [(0.32, 0.16), (0.74, 0.16), (0.76, 0.36), (0.24, 0.32)], columns=2, frame=gold, radius=0)
     fit.grille(car, SIDE, [(-0.84, 0.28), (-0.45, 0.3), (0.0, 0.62), (-0.88, 0.68)], rows=3, bars=gold, radius=0, depth=0.06)
@@ -81,13 +81,14 @@ def solarch():
                 shape.ROUND_SIDE, widths=(0.93, 0.97, 0.9, 1.0, 0.9), sill=0.11, wings=True, bulge=0,
                 shoulder=[(2.36, 0.48), (1.95, 0.71), (1.4, 0.82), (0.35, 0.72), (-1.35, 0.87), (-2.1, 0.81), (-2.78, 0.75)],
                 spine=[(2.36, 0.4), (1.8, 0.56), (1.15, 0.69), (-1.4, 0.8), (-2.78, 0.74)])
-    cabin = Cabin(1.24, (0.36, 1.06), (-0.05, 1.115), (-0.55, 1.08), -2.3, (0.56, 0.66, 0.26), quarter=(-0.72, -0.46),
+    cabin = Cabin(1.24, (0.36, 1.06), (-0.05, 1.115), (-0.55, 1.08), -2.3, (0.6, 0.69, 0.3), quarter=(-0.72, -0.46),
                   screen=(0.06, 0.3), lean=0.52, sweeps=(0.36, 0.1), arch=0.07)
     car = Car("Solarch", paint("f4f0e6", 0.2), body, cabin)
     amber = gloss("f08400")
     car.arches(0.012, blend=0.07)
     car.glaze()
-    lamps.cluster(car, TOP, [(0.58, 2.08), (0.62, 1.7), (0.78, 1.68), (0.73, 1.98)], lamps.TWIN_BEAM, 0.05)
+    car.paint_cabin(BLACK)
+    lamps.cluster(car, TOP, [(0.5, 2.12), (0.6, 1.7), (0.82, 1.66), (0.76, 2.0)], lamps.PEARLS, 0.05)
     fit.grille(car, car.nose, across([(0.4, 0.145), (0.34, 0.29)]), rows=1)
     fit.grille(car, car.nose, [(0.48, 0.15), (0.8, 0.15), (0.8, 0.36), (0.44, 0.3)], rows=1)
     fit.grille(car, SIDE, [(0.5, 0.24), (0.92, 0.22), (0.92, 0.6), (0.78, 0.58)], depth=0.06)
@@ -97,6 +98,7 @@ def solarch():
     fit.diffuser(car, 0.76, 0.59, fins=4)
     car.stripe(-0.1, 0.2, amber)
     car.two_tone(CARBON, lambda p: 0.25 - p.z, lambda p: 1.2 - abs(p.y))
+    car.two_tone(CARBON, lambda p: 0.28 - 0.33 * (p.y + 1.8) - p.z, lambda p: -1.5 - p.y, lambda p: 0.59 - p.z)
     fit.splitter(car, 0.07)
     fit.plate(car, 0.49)
     fit.exhausts(car, 0.49, 0.34, 0.46, radius=0.048)
