@@ -75,5 +75,12 @@ def tyre_mark():
     return ramp(np.abs(x), 0.98, 0.74) * (1 - 0.6 * grooves) * (0.84 + 0.08 * clouds(64, 8, 5))
 
 
+def contact_shadow():
+    """A rounded rectangle whose wide blur is half gone at 0.75 of the way out."""
+    x, y = grid(64)
+    return ramp((np.abs(x) ** 5 + np.abs(y * 0.98) ** 8) ** (1 / 6), 0.98, 0.56)
+
+
 def sprites():
-    return {draw.__name__: np.clip(draw(), 0, 1) for draw in (smoke, flame, spark, shard, confetti, glow, rays, tyre_mark)}
+    drawers = smoke, flame, spark, shard, confetti, glow, rays, tyre_mark, contact_shadow
+    return {draw.__name__: np.clip(draw(), 0, 1) for draw in drawers}

@@ -14,6 +14,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/render/stage.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/translations.h"
@@ -67,6 +68,7 @@ void Application::ProvideDeviceServices(const ApplicationSettings& settings) {
 }
 
 void Application::ProvideDrawing() {
+    world_.Provide<Stage>();
     Window* window = world_.FindService<Window>();
     if (!window) return;
     window->SetIcon(LoadPicture(world_.Service<Assets>(), WindowIcon));
