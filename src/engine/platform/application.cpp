@@ -18,6 +18,8 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/translations.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 namespace {
@@ -46,6 +48,8 @@ Application::Application(const ApplicationSettings& settings) {
     world_.Provide<Assets>(settings.assetFolder.empty() ? Assets::FindFolder() : settings.assetFolder);
     ProvideDeviceServices(settings);
     world_.Provide<Audio>(world_.Service<Assets>(), SoundOutputFor(settings));
+    world_.Provide<Fonts>();
+    world_.Provide<Ui>();
     ProvideDrawing();
 }
 
@@ -93,11 +97,13 @@ void Application::RunFrame(float seconds) {
     world_.Service<Input>().BeginFrame();
     world_.Service<HttpClient>().Poll();
     world_.BeginFrame();
+    world_.Service<Ui>().RoutePointers(world_.Service<Input>());
     StepPhysics();
     world_.RunUpdates();
     world_.ResumeTasks(Wait::Phase::Frame);
     world_.RunLateUpdates();
     world_.FreeDestroyed();
+    world_.Service<Ui>().LayOut();
     world_.Service<Audio>().Update(world_.Time().UnscaledDelta());
     ShowFrame();
     world_.ResumeTasks(Wait::Phase::EndOfFrame);
