@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/ui/widget.h"
 #include "support/log_capture.h"
 #include "support/scripted_transport.h"
 #include "support/temp_folder.h"
@@ -46,6 +47,27 @@ public:
     // Sends the event and runs the frame that handles it.
     void Send(engine::InputEvent event);
     void Press(engine::Key key);
+
+    // Widgets go by name, or by a path of names that may skip levels ("Shop/Fiastro/ItemName"); of several, the one on
+    // the frontmost canvas counts. Naming one that is not shown throws, which fails the test.
+
+    // None when it is missing or hidden.
+    engine::Widget* FindWidget(std::string_view path);
+    engine::Widget& GetWidget(std::string_view path);
+    bool IsShown(std::string_view path) { return FindWidget(path) != nullptr; }
+    // The text of the first label on or below the widget.
+    std::string TextOf(std::string_view path);
+    // Scrolls the widget into view and returns its centre on the screen. Throws when something else is in front.
+    engine::Vec2 Reach(const engine::Widget& widget);
+    // A finger's press and release, a frame each.
+    void Tap(std::string_view path) { Tap(GetWidget(path).Object()); }
+    void Tap(const engine::SceneObject& object);
+    void TapAt(engine::Vec2 screenPoint);
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 10);
+    // Taps the text field and types at the end of its text.
+    void Type(std::string_view path, std::string text);
+    // One line for each label that is cut, button or label out of reach, and missing picture among the shown widgets.
+    std::vector<std::string> LayoutProblems();
 
     // Draws the world as it stands into a PNG file; it needs OffscreenSettings. Stepping draws nothing, unless
     // App().SetDrawing asks for it.
