@@ -16,8 +16,13 @@ ApplicationSettings OffscreenSettings(glm::ivec2 size) {
     return settings;
 }
 
-TestApp::TestApp(ApplicationSettings settings) : app_(WithStandIns(std::move(settings))) {
-    app_.SetDrawing(false);
+TestApp::TestApp(ApplicationSettings settings) {
+    Relaunch(std::move(settings));
+}
+
+void TestApp::Relaunch(ApplicationSettings settings) {
+    if (app_) wallClockStart = Service<Device>().Now();
+    app_.emplace(WithStandIns(std::move(settings))).SetDrawing(false);
 }
 
 ApplicationSettings TestApp::WithStandIns(ApplicationSettings settings) {
@@ -35,7 +40,7 @@ void TestApp::Step(int frames) {
     constexpr std::chrono::seconds LongestWait(30);
     for (int i = 0; i < frames; ++i) {
         if (waitForRequests) Service<HttpClient>().WaitForReplies(LongestWait);
-        app_.RunFrame(frameTime);
+        App().RunFrame(frameTime);
     }
 }
 
@@ -59,5 +64,5 @@ void TestApp::Press(Key key) {
 }
 
 void TestApp::Screenshot(const std::string& file) {
-    SavePng(app_.Screenshot(), file);
+    SavePng(App().Screenshot(), file);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,9 @@ public:
     engine::DateTime wallClockStart = std::chrono::sys_days(std::chrono::year(2030) / 6 / 15) + std::chrono::hours(12);
     std::vector<std::string> openedUrls;
 
-    engine::Application& App() { return app_; }
+    engine::Application& App() { return *app_; }
     ScriptedTransport& Network() { return *network_; }
-    engine::World& World() { return app_.GetWorld(); }
+    engine::World& World() { return app_->GetWorld(); }
     engine::SceneObject& Scene() { return World().Scenes().ActiveRoot(); }
     template <class T>
     T& Service() {
@@ -73,10 +74,14 @@ public:
     // App().SetDrawing asks for it.
     void Screenshot(const std::string& file);
 
+protected:
+    // Ends the application, without a quit, and starts another on the same data folder, network and wall clock.
+    void Relaunch(engine::ApplicationSettings settings);
+
 private:
     engine::ApplicationSettings WithStandIns(engine::ApplicationSettings settings);
 
     TempFolder folder_;
     std::shared_ptr<ScriptedTransport> network_ = std::make_shared<ScriptedTransport>();
-    engine::Application app_;
+    std::optional<engine::Application> app_;
 };

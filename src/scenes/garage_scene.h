@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/scene_director.h"
+
+engine::SceneDefinition GarageScene();
