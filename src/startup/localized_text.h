@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Label;
+}
+
+// Both fill the label on their own object from the LocalizationManager, once, at their first frame.
+
+class LocalizedText : public engine::Component {
+public:
+    std::string key;
+
+    void Start() override;
+};
+
+// For a label that reads colour tags.
+class LocalizedRichText : public engine::Component {
+public:
+    std::string key;
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Ref<engine::Label> richText_;
+};
