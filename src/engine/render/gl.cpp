@@ -75,6 +75,10 @@ Name NewFramebuffer() {
     return NewObject<glGenFramebuffers, glDeleteFramebuffers>();
 }
 
+void CullBackFaces(bool cull) {
+    (cull ? glEnable : glDisable)(GL_CULL_FACE);
+}
+
 Program::Program(const Assets& assets, std::string_view name, const std::vector<std::string>& defines)
     : name_(glCreateProgram(), glDeleteProgram) {
     glAttachShader(name_, Compile(assets, GL_VERTEX_SHADER, fmt::format("{}.vert", name), defines));

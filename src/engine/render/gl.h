@@ -136,5 +136,6 @@ private:
 
 Name NewTexture();
 Name NewFramebuffer();
+void CullBackFaces(bool cull);
 
 }  // namespace engine::gl

@@ -22,7 +22,7 @@ Vec3 RandomDirection(Random& random, float spread) {
 void ParticleEmitter::Emit(const ParticleStart& start) {
     if (!IsRunning() || std::ssize(particles_) >= maxParticles || !(start.lifetime > 0)) return;
     Random& random = Service<Stage>().random;
-    Particle particle{start, 0, spin > 0 ? random.Range(0.0f, 360.0f) : 0, random.Range(-spin, spin)};
+    Particle particle{start, 0, spin > 0 ? random.Range(0.0f, 360.0f) : 0, random.Range(-spin, spin), random.Value()};
     if (followsEmitter) {
         particle.position = Object().InverseTransformPoint(start.position);
         particle.velocity = Object().InverseTransformDirection(start.velocity);
@@ -117,7 +117,9 @@ Sprite ParticleEmitter::SpriteOf(const Particle& particle, const Viewpoint& view
 }
 
 void ParticleEmitter::AppendSprites(const Viewpoint& viewpoint, std::vector<Sprite>& sprites) const {
-    for (const Particle& particle : particles_) sprites.push_back(SpriteOf(particle, viewpoint));
+    for (const Particle& particle : particles_) {
+        sprites.emplace_back(SpriteOf(particle, viewpoint)).dispensability = particle.dispensability;
+    }
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ public:
         float age = 0;    // s
         float angle = 0;  // degrees
         float spin = 0;   // degrees per second
+        float dispensability = 0;
     };
 
     int maxParticles = 200;

@@ -46,6 +46,11 @@ Color Picture::At(int x, int y) const {
     return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
+void Picture::Set(int x, int y, Color color) {
+    uint8_t* pixel = &bytes[(static_cast<size_t>(y) * size.x + x) * 4];
+    for (const float channel : {color.r, color.g, color.b, color.a}) *pixel++ = ToByte(channel);
+}
+
 void Picture::PremultiplyAlpha() {
     for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;

@@ -20,6 +20,7 @@ struct Picture {
     static Picture Filled(glm::ivec2 size, Color color);
 
     Color At(int x, int y) const;
+    void Set(int x, int y, Color color);
     // Filtering and blending premultiplied pixels leaves no dark fringe around transparent areas.
     void PremultiplyAlpha();
 };

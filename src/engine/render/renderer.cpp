@@ -2,13 +2,98 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/assets.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/stage.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+constexpr Quality SoftwareQuality{.shadowMapSize = 1024,
+                                  .shadowReach = 26,
+                                  .softShadows = false,
+                                  .mipmaps = gl::Mipmaps::Nearest,
+                                  .spriteMipmaps = gl::Mipmaps::None,
+                                  .anisotropy = 1,
+                                  .smokeCoverage = 0.8f};
+
+Quality QualityFor(const Window& window) {
+    if (window.IsSoftware()) return SoftwareQuality;
+    Quality quality;
+    if (!window.HasExtension("GL_EXT_texture_filter_anisotropic")) quality.anisotropy = 1;
+    return quality;
+}
+
+void BeginSolids() {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glFrontFace(GL_CW);
+}
+
+// The screen's own alpha stays 1, or a desktop would show through the window.
+void BeginBlending(GLenum sourceFactor) {
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(sourceFactor, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void EndScene() {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    gl::CullBackFaces(false);
+}
+
+}  // namespace
+
+Renderer::Renderer(World& world)
+    : world_(world),
+      quality_(QualityFor(world.Service<Window>())),
+      shadows_(world.Service<Assets>(), quality_),
+      sky_(world.Service<Assets>()),
+      surfaces_(world.Service<Assets>(), quality_, shadows_),
+      sprites_(world.Service<Assets>(), quality_) {}
 
 void Renderer::Draw() {
+    if (const Camera* camera = Camera::Main(world_)) {
+        DrawScene(*camera);
+    } else {
+        BeginScreen();
+    }
+}
+
+void Renderer::DrawScene(const Camera& camera) {
+    const Stage& stage = world_.Service<Stage>();
+    const SceneObject& eye = camera.Object();
+    const Lighting withoutSky;
+    const Frame frame{{eye.Position(), eye.Right(), eye.Up(), eye.Forward()},
+                      camera.ViewProjection(),
+                      stage.skies.empty() ? withoutSky : stage.skies.back()->GetLighting()};
+    sky_.Prepare(frame.lighting);
+
+    BeginSolids();
+    shadows_.Draw(frame, stage.meshes);
+    BeginScreen();
+    surfaces_.Prepare(frame, stage.meshes, sky_.Reflection());
+    surfaces_.DrawOpaque(frame);
+    sky_.Draw(frame);
+
+    BeginBlending(GL_ONE);
+    sprites_.DrawOnGround(frame, stage.effects);
+    BeginBlending(GL_SRC_ALPHA);
+    surfaces_.DrawTransparent(frame);
+    BeginBlending(GL_ONE);
+    sprites_.DrawInAir(frame, stage.effects);
+    EndScene();
+}
+
+void Renderer::BeginScreen() const {
     const glm::ivec2 size = world_.Service<Screen>().size;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -1,20 +1,34 @@
 #pragma once
 
+#include "engine/render/shadow_map.h"
+#include "engine/render/sky_pass.h"
+#include "engine/render/sprite_pass.h"
+#include "engine/render/surface_pass.h"
+
 namespace engine {
 
+class Camera;
 class World;
 
 // Draws the 3D scene through the main camera. The world has this service only when it has a Window.
 class Renderer {
 public:
-    explicit Renderer(World& world) : world_(world) {}
+    explicit Renderer(World& world);
 
     // Fills the whole screen. It leaves the screen bound with its viewport set, and depth test, culling and blending
     // off.
     void Draw();
 
 private:
+    void DrawScene(const Camera& camera);
+    void BeginScreen() const;
+
     World& world_;
+    Quality quality_;
+    ShadowMap shadows_;
+    SkyPass sky_;
+    SurfacePass surfaces_;
+    SpritePass sprites_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 struct Sprite {
     std::array<Vec3, 4> corners;
     Color color;
+    float dispensability = 0;  // 0..1; the highest go first when there is too much smoke to draw
 
     // `right` and `up` reach from the centre to the edges.
     static Sprite Around(Vec3 center, Vec3 right, Vec3 up, Color color) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/render/frustum.h"
+#include "engine/render/gl.h"
+#include "engine/render/sky.h"
+#include "engine/render/sprite_effect.h"
+
+namespace engine {
+
+// What the passes may spend. The defaults are for a real GPU.
+struct Quality {
+    int shadowMapSize = 2048;  // texels
+    float shadowReach = 42;    // m around a point ahead of the camera
+    bool softShadows = true;
+    gl::Mipmaps mipmaps = gl::Mipmaps::Blended;
+    gl::Mipmaps spriteMipmaps = gl::Mipmaps::Blended;
+    float anisotropy = 8;
+    float smokeCoverage = 12;  // how many screens' worth of pixels smoke may fill
+};
+
+// What every pass needs to know about the picture being drawn.
+struct Frame {
+    Viewpoint viewpoint;
+    Mat4 viewProjection;
+    const Lighting& lighting;
+    Frustum frustum{viewProjection};
+
+    // The shaders square a colour to get its light, where sRGB would raise it to 2.2; lights are bent to match.
+    Vec3 Exposed(Vec3 light) const { return glm::pow(light * lighting.exposure, Vec3(2 / 2.2f)); }
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/frame.h"
+
+namespace engine {
+
+// The panorama behind everything, and the map of it that glossy surfaces reflect.
+class SkyPass {
+public:
+    explicit SkyPass(const Assets& assets);
+
+    // Loads the panorama when it is another than last frame's.
+    void Prepare(const Lighting& lighting);
+    const gl::Texture& Reflection() const { return *reflection_; }
+    // Fills what nothing has been drawn over.
+    void Draw(const Frame& frame) const;
+
+private:
+    const Assets& assets_;
+    gl::Program program_;
+    gl::Geometry dome_;
+    std::string path_;
+    std::optional<gl::Texture> panorama_;
+    std::optional<gl::Texture> reflection_;
+};
+
+}  // namespace engine
