@@ -87,6 +87,10 @@ struct Bounds {
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
     bool Contains(Vec3 point) const;
+    bool Overlaps(const Bounds& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
+               min.z <= other.max.z && other.min.z <= max.z;
+    }
     void Encapsulate(Vec3 point);
     void Encapsulate(const Bounds& other);
     // The box around this one after the transform.

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/net/curl_transport.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -39,6 +40,7 @@ Application::Application(const ApplicationSettings& settings) {
     world_.Provide<Screen>().size = settings.size;
     world_.Provide<Random>(settings.seed ? *settings.seed : std::random_device()());
     world_.Provide<Input>(settings.touch);
+    world_.Provide<Physics>(world_);
     ProvideStorage(settings);
     // Before the assets, so that the textures and meshes they keep go while the context is still there.
     if (settings.display != Display::None) {
@@ -119,10 +121,14 @@ void Application::PollWindow() {
 }
 
 void Application::StepPhysics() {
+    auto& physics = world_.Service<Physics>();
+    physics.ShowBodies(1);
     while (world_.Time().NextStep()) {
         world_.RunFixedUpdates();
+        physics.Step(Clock::FixedStep);
         world_.ResumeTasks(Wait::Phase::PhysicsStep);
     }
+    physics.ShowBodies(world_.Time().StepFraction());
 }
 
 void Application::Draw() {

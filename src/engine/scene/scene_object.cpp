@@ -69,6 +69,7 @@ void SceneObject::SetParent(SceneObject& parent) {
     std::unique_ptr<SceneObject> self = Take(parent_->children_, *this);
     parent.children_.push_back(std::move(self));
     parent_ = &parent;
+    ++world_.treeVersion_;
     MarkPoseStale();
     RefreshActivity();
 }

@@ -40,6 +40,8 @@ public:
         return root_.GetInChildren<T>();
     }
     SceneObject* FindWithTag(std::string_view tag, Search search = Search::ActiveOnly) const;
+    // Changes whenever an object is moved to another parent.
+    uint64_t TreeVersion() const { return treeVersion_; }
 
     // The phases of a frame, in order.
 
@@ -75,6 +77,7 @@ private:
     std::vector<Component*> arrivals_;  // join byHook_ between two visits
     std::vector<Component*> unstarted_;
     std::vector<std::unique_ptr<Tracked>> graveyard_;
+    uint64_t treeVersion_ = 0;
     SceneObject root_{*this, "World"};
     SceneObject& persistentRoot_ = root_.AddChild("Persistent");
     SceneDirector scenes_{*this};
