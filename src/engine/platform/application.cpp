@@ -21,6 +21,7 @@
 #include "engine/text/translations.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,7 @@ void Application::ProvideDrawing() {
     if (!window) return;
     window->SetIcon(LoadPicture(world_.Service<Assets>(), WindowIcon));
     world_.Provide<Renderer>(world_);
+    world_.Provide<UiRenderer>(world_);
 }
 
 void Application::Run() {
@@ -132,7 +134,10 @@ void Application::StepPhysics() {
 }
 
 void Application::Draw() {
-    world_.Service<Renderer>().Draw();
+    auto& widgets = world_.Service<UiRenderer>();
+    widgets.Prepare();
+    if (!widgets.HidesScene()) world_.Service<Renderer>().Draw();
+    widgets.Draw();
 }
 
 void Application::ShowFrame() {

@@ -1,0 +1,14 @@
+uniform sampler2D picture;
+
+in vec2 texturePoint;
+in vec4 tint;
+
+out vec4 result;
+
+void main() {
+#ifdef TEXTURED
+    result = texture(picture, texturePoint) * tint;
+#else
+    result = tint;
+#endif
+}
