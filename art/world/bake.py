@@ -23,7 +23,7 @@ class Baker:
         self.ambient, self.lights, self.boxes = rgb(ambient), [], []
 
     def trace(self, origins, directions, reach):
-        """The distance to the first box along each ray, at most `reach`. A ray passes out of a box that it starts in."""
+        """The distance to the first box along each ray, at most `reach`. A box that a ray starts in does not count."""
         origins = origins.T.astype(np.float32)
         inverse = 1 / (np.broadcast_to(directions, origins.T.shape).T.astype(np.float32) + 1e-9)
         nearest = np.full(origins.shape[1], reach, np.float32)
@@ -58,7 +58,9 @@ class Baker:
         turn = np.arange(OCCLUSION_RAYS) * np.pi * (3 - 5**0.5)
         height = np.linspace(-0.98, 0.98, OCCLUSION_RAYS)
         seen, weights = np.zeros((2, len(points)))
-        for ray in np.stack([np.cos(turn) * np.sqrt(1 - height**2), height, np.sin(turn) * np.sqrt(1 - height**2)], -1):
+        for ray in np.stack(
+            [np.cos(turn) * np.sqrt(1 - height**2), height, np.sin(turn) * np.sqrt(1 - height**2)], -1
+        ):
             weight = np.maximum(normals @ ray, 0)
             facing = np.flatnonzero(weight)
             if len(facing):

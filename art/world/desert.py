@@ -13,6 +13,7 @@ ARCH_Z = 610
 COLUMNS = np.array([BARRIER + 0.5, 14, 34, 50, 72, 105, 160, 260, 480, 1000, 2800])
 ROWS = np.array([-2800, -1200, -600, -300, -160, BEGIN, *range(0, END + 1, 50), 1600, 1800, 2200, 2900, 4200])
 # x, z, half-width, half-length, height
+# fmt: off
 MESAS = [
     (-265, 470, 62, 95, 112), (-190, 590, 15, 17, 84), (330, 640, 105, 130, 128), (205, 470, 17, 20, 78),
     (-420, 120, 95, 150, 105), (470, 170, 85, 120, 90), (-230, 1010, 48, 70, 135), (-160, 1130, 13, 15, 96),
@@ -27,14 +28,17 @@ MESA_RINGS = [
     (-0.08, 1, 1.05, 0.3, 1), (0.14, 1, 0.48, 0.5, 1), (0.38, 1.04, 0.1, 0.6, 0.95), (0.42, 1, 0, 1, 0.7),
     (0.72, 0.96, 0, 1, 1), (0.75, 0.89, 0, 1, 0.85), (0.96, 0.87, 0, 1, 1), (1, 0.76, 0, 0.7, 1), (1.02, 0, 0, 0, 1),
 ]
+# fmt: on
 LEAVES = Material("Leaves", double_sided=True)
 
 
 def _sand():
     shape = (512, 512)
     _, x = np.indices(shape)
-    ripples = np.sin(x * 2 * np.pi * 44 / 512 + 3.2 * grain(shape, 16, 16, 1)) * smoothstep(-1, 1, grain(shape, 30, 30, 2))
-    sand = mix("#dda56c", "#c98a56", smoothstep(-1.4, 1.6, grain(shape, 22, 34, 3) + 0.4 * grain(shape, 4, 4, 6)))
+    ripples = np.sin(x * 2 * np.pi * 44 / 512 + 3.2 * grain(shape, 16, 16, 1)) * smoothstep(
+        -1, 1, grain(shape, 30, 30, 2)
+    )
+    sand = mix("#dcae7a", "#c8935f", smoothstep(-1.4, 1.6, grain(shape, 22, 34, 3) + 0.4 * grain(shape, 4, 4, 6)))
     sand *= (1 + 0.06 * ripples + 0.04 * grain(shape, 0.6, 0.6, 4))[..., None]
     return Material("Sand", mix(sand, "#7d5c3c", 0.6 * smoothstep(2.2, 2.9, grain(shape, 1.4, 1.4, 5))))
 
@@ -42,7 +46,7 @@ def _sand():
 def _strata():
     shape = (512, 512)
     layers = grain(shape, 150, 7, 1) + 0.55 * grain(shape, 70, 1.4, 2)
-    rock = ramp(layers, {-2.4: "#96452e", -0.7: "#b65a36", 0.5: "#c66c40", 1.3: "#d48c58", 2.4: "#e6b584"})
+    rock = ramp(layers, {-2.4: "#7c3c2e", -0.7: "#9c4c34", 0.6: "#ac5c3c", 1.5: "#ba764e", 2.8: "#d0a078"})
     varnish = 0.2 * smoothstep(0.5, 2, grain(shape, 1.8, 36, 3))
     return Material("Strata", rock * (1 - varnish + 0.03 * grain(shape, 1, 1, 4))[..., None])
 
@@ -69,8 +73,8 @@ def _place_sand(model):
         model.place(mesh)
 
     for first in range(0, len(ROWS) - 1, 4):
-        sheet(COLUMNS, ROWS[first:first + 5])
-        sheet(-COLUMNS[::-1], ROWS[first:first + 5])
+        sheet(COLUMNS, ROWS[first : first + 5])
+        sheet(-COLUMNS[::-1], ROWS[first : first + 5])
     for rows in (ROWS[ROWS <= BEGIN], ROWS[ROWS >= END]):
         sheet([-COLUMNS[0], COLUMNS[0]], rows)
 
@@ -87,7 +91,9 @@ def _mesa(rng, material, half_width, half_length, height):
         radius = share * outline * (1 + fluting * flutes + rng.normal(0, 0.015, sides))
         ring = around * radius[:, None] * (half_width, 0, half_length)
         ring += around * (scree * height * (1 + 1.6 * flutes))[:, None]
-        ring[:, 1] = height * (level * (skyline if level > 0.5 and share else 1) + rng.normal(0, 0.01, sides) * (share > 0))
+        ring[:, 1] = height * (
+            level * (skyline if level > 0.5 and share else 1) + rng.normal(0, 0.01, sides) * (share > 0)
+        )
         points.append(ring)
         colours.append(brightness * (0.92 + 0.9 * fluting * np.minimum(flutes, 0.08) * (1.6 if level > 0.4 else 1)))
     closed = [*range(sides), 0]
@@ -113,12 +119,12 @@ def _arch(material):
 
 
 def _rock(rng):
-    angles = np.linspace(0, 2 * np.pi, 7)
-    rings = np.array([[(r * np.cos(a), y, 0.8 * r * np.sin(a)) for a in angles] for y, r in ((-0.4, 1.15), (0.55, 0.85), (0.9, 0))])
-    rings[:2] += rng.normal(0, 0.15, rings[:2].shape)
+    angles, profile = np.linspace(0, 2 * np.pi, 7), ((-0.4, 0.85), (0.45, 1), (1, 0.62), (1.12, 0))
+    rings = np.array([[(r * np.cos(a + y), y, 0.8 * r * np.sin(a + y)) for a in angles] for y, r in profile])
+    rings[:3] += rng.normal(0, 0.11, rings[:3].shape)
     rings[:, -1] = rings[:, 0]
     mesh = Mesh("Rock", PAINT)
-    mesh.grid(rings, rng.choice(["#b4663e", "#a85a3a", "#c07c50"]))
+    mesh.grid(rings, rng.choice(["#a86848", "#96583e", "#b47e5a"]))
     return mesh.shade_foot(0.7)
 
 
@@ -159,7 +165,15 @@ def place_desert(model, is_free):
         model.place(_mesa(rng, strata, *size), (x, 0, z))
     model.place(_arch(strata), (0, 0, ARCH_Z), 8)
     rocks = [_rock(rng) for _ in range(3)]
-    _scatter(model, rng, rocks, 110, (12, 60), (0.8, 2.2), is_free)
-    _scatter(model, rng, rocks, 50, (30, 150), (3, 8), is_free)
-    _scatter(model, rng, [_cactus(rng, arms) for arms in (1, 2, 2)], 84, (12, 75), (0.8, 1.6), is_free)
-    _scatter(model, rng, [_tuft(rng, "#4c5a30", "#a4b468"), _tuft(rng, "#7a5c30", "#e0c078")], 240, (10, 50), (1, 1.9), is_free)
+    _scatter(model, rng, rocks, 80, (12, 60), (0.7, 1.9), is_free)
+    _scatter(model, rng, rocks, 36, (34, 150), (2.5, 6), is_free)
+    _scatter(model, rng, [_cactus(rng, arms) for arms in (1, 2, 2)], 96, (12, 65), (0.8, 1.6), is_free)
+    _scatter(
+        model,
+        rng,
+        [_tuft(rng, "#4c5a30", "#a4b468"), _tuft(rng, "#7a5c30", "#e0c078")],
+        240,
+        (10, 50),
+        (1, 1.9),
+        is_free,
+    )

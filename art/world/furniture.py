@@ -7,8 +7,8 @@ from paint import AMBER, CHALK, rgb
 
 BAKED = Material("Baked", unlit=True)  # takes the room's light into its vertex colours
 GLOW = Material("Glow", unlit=True)
-GRAPHITE, BLACK, STEEL, RUBBER, RED, BLUE, WOOD, CARD = (
-    "#565a64", "#26272c", "#c4c8d0", "#38383c", "#c42c20", "#2064c0", "#b98650", "#a8804e")
+GRAPHITE, BLACK, STEEL, RUBBER = "#565a64", "#26272c", "#c4c8d0", "#38383c"
+RED, BLUE, WOOD, CARD = "#c42c20", "#2064c0", "#b98650", "#a8804e"
 
 
 class Piece(Mesh):
@@ -82,7 +82,7 @@ def tyre_rack(seed):
     rng, levels = np.random.default_rng(seed), (0.25, 1.2, 2.15)
     piece = _rack(2.6, levels, AMBER)
     for y in levels:
-        for x in np.arange(-1.05, 1.1, 0.3)[:rng.integers(6, 9)]:
+        for x in np.arange(-1.05, 1.1, 0.3)[: rng.integers(6, 9)]:
             piece.tyre((x, y + 0.33, -0.5), (1, 0, 0))
         piece.blockers.append(((-1.15, y, -0.7), (0.6, y + 0.6, -0.25)))
     return piece
@@ -110,7 +110,9 @@ def cans(seed, count):
     for index in range(count):
         height, radius = rng.uniform(0.18, 0.34), rng.uniform(0.05, 0.08)
         profile = [(0, radius), (height * 0.75, radius), (height * 0.85, 0.025), (height, 0.025)]
-        piece.lathe((index * 0.19, 0, -rng.uniform(0.3, 0.5)), (0, 1, 0), profile, rng.choice([RED, AMBER, CHALK, BLUE]), 6)
+        piece.lathe(
+            (index * 0.19, 0, -rng.uniform(0.3, 0.5)), (0, 1, 0), profile, rng.choice([RED, AMBER, CHALK, BLUE]), 6
+        )
     return piece
 
 
@@ -131,7 +133,18 @@ def show_wheel(rim):
 
 def drum(colour):
     piece = Piece()
-    profile = [(0, 0.3), (0.3, 0.3), (0.32, 0.32), (0.34, 0.3), (0.58, 0.3), (0.6, 0.32), (0.62, 0.3), (0.92, 0.3), (0.9, 0.27), (0.9, 0)]
+    profile = [
+        (0, 0.3),
+        (0.3, 0.3),
+        (0.32, 0.32),
+        (0.34, 0.3),
+        (0.58, 0.3),
+        (0.6, 0.32),
+        (0.62, 0.3),
+        (0.92, 0.3),
+        (0.9, 0.27),
+        (0.9, 0),
+    ]
     piece.lathe((0, 0, -0.45), (0, 1, 0), profile, [rgb(CHALK if ring in (3, 4) else colour) for ring in range(10)])
     piece.blockers.append(((-0.24, 0, -0.69), (0.24, 0.88, -0.21)))
     return piece
@@ -140,8 +153,19 @@ def drum(colour):
 def nitrous_bottles():
     piece = Piece()
     for x in (-0.3, 0, 0.3):
-        profile = [(0, 0.13), (0.7, 0.13), (0.71, 0.13), (0.95, 0.13), (0.96, 0.13), (1.2, 0.13), (1.33, 0.04), (1.46, 0.04)]
-        piece.lathe((x, 0, -0.25), (0, 1, 0), profile, [rgb(c) for c in (BLUE, BLUE, CHALK, CHALK, BLUE, BLUE, BLUE, STEEL)], 8)
+        profile = [
+            (0, 0.13),
+            (0.7, 0.13),
+            (0.71, 0.13),
+            (0.95, 0.13),
+            (0.96, 0.13),
+            (1.2, 0.13),
+            (1.33, 0.04),
+            (1.46, 0.04),
+        ]
+        piece.lathe(
+            (x, 0, -0.25), (0, 1, 0), profile, [rgb(c) for c in (BLUE, BLUE, CHALK, CHALK, BLUE, BLUE, BLUE, STEEL)], 8
+        )
     piece.blockers.append(((-0.4, 0, -0.34), (0.4, 1.2, -0.16)))
     return piece
 
@@ -179,16 +203,26 @@ def lift_with_covered_car():
             piece.box((x - 0.22, 0, z - 0.22), (x + 0.22, 0.05, z + 0.22), BLACK)
         piece.box((x - 0.08, deck - 0.2, middle - 1.05), (x + 0.08, deck - 0.04, middle + 1.05), BLACK)
     for side in (-1, 1):
-        piece.solid((-2.45, deck - 0.13, middle + side * 0.75 - 0.25), (2.45, deck, middle + side * 0.75 + 0.25), GRAPHITE, 0.7)
+        piece.solid(
+            (-2.45, deck - 0.13, middle + side * 0.75 - 0.25), (2.45, deck, middle + side * 0.75 + 0.25), GRAPHITE, 0.7
+        )
         for x in (-1.3, 1.3):
             piece.tyre((x, deck + 0.33, middle + side * 0.72), (0, 0, side), STEEL if side < 0 else None)
     xs = np.linspace(-2.15, 2.15, 29)
-    roof = np.interp(xs, [-2.15, -2, -1.4, -0.75, -0.1, 0.65, 1.5, 2, 2.15], [0.45, 0.68, 0.84, 0.9, 1.27, 1.3, 0.98, 0.94, 0.5])
+    roof = np.interp(
+        xs, [-2.15, -2, -1.4, -0.75, -0.1, 0.65, 1.5, 2, 2.15], [0.45, 0.68, 0.84, 0.9, 1.27, 1.3, 0.98, 0.94, 0.5]
+    )
     sections = []
     for x, top in zip(xs, roof):
         width, belt = 0.92 * (1 - (abs(x) / 2.15) ** 10), min(top - 0.06, 0.84)
         hem = 0.27 + 0.2 * np.exp(-(((abs(x) - 1.3) / 0.35) ** 2))
-        half = [(hem, width * (1 + 0.035 * np.sin(x * 14))), (belt - 0.1, width), (belt, width * 0.88), (top - 0.04, width * 0.6), (top, 0.15 * width)]
+        half = [
+            (hem, width * (1 + 0.035 * np.sin(x * 14))),
+            (belt - 0.1, width),
+            (belt, width * 0.88),
+            (top - 0.04, width * 0.6),
+            (top, 0.15 * width),
+        ]
         sections.append([(x, deck + y, middle + z) for y, z in [(y, -z) for y, z in half] + half[::-1]])
     piece.grid(np.swapaxes(sections, 0, 1), "#a02820", smooth=True)
     piece.blockers.append(((-1.9, deck + 0.3, middle - 0.7), (1.9, deck + 0.6, middle + 0.7)))

@@ -18,13 +18,16 @@ class Model(Document):
 
     def place(self, mesh, at=(0, 0, 0), yaw=0, scale=1):
         half_turn = -np.radians(yaw) / 2
-        self._append("nodes", {
-            "name": mesh.name,
-            "mesh": self._once(mesh, self._mesh),
-            "translation": np.round(MIRROR * at, 3).astype(float).tolist(),
-            "rotation": [0, round(np.sin(half_turn), 7), 0, round(np.cos(half_turn), 7)],
-            "scale": [round(scale, 3)] * 3,
-        })
+        self._append(
+            "nodes",
+            {
+                "name": mesh.name,
+                "mesh": self._once(mesh, self._mesh),
+                "translation": np.round(MIRROR * at, 3).astype(float).tolist(),
+                "rotation": [0, round(np.sin(half_turn), 7), 0, round(np.cos(half_turn), 7)],
+                "scale": [round(scale, 3)] * 3,
+            },
+        )
 
     def _mesh(self, mesh):
         primitives = [self._primitive(material, vertices) for material, vertices in mesh.parts().items()]
@@ -38,7 +41,9 @@ class Model(Document):
         positions = (vertices[:, POSITION] * MIRROR).astype(np.float32)
         colours = np.pad(np.clip(vertices[:, COLOUR], 0, 1), ((0, 0), (0, 1)), constant_values=1)
         attributes = {
-            "POSITION": self._accessor(positions, "float32", min=positions.min(0).tolist(), max=positions.max(0).tolist()),
+            "POSITION": self._accessor(
+                positions, "float32", min=positions.min(0).tolist(), max=positions.max(0).tolist()
+            ),
             "NORMAL": self._accessor(vertices[:, NORMAL] * MIRROR, "float32"),
             "COLOR_0": self._accessor(np.round(colours * 65535), "uint16", normalized=True),
         }
@@ -63,7 +68,12 @@ class Model(Document):
         jpeg = io.BytesIO()
         to_image(material.picture).save(jpeg, "JPEG", quality=material.quality, subsampling=0, optimize=True)
         wrap = REPEAT if material.repeats else CLAMP
-        return self._append("textures", {
-            "source": self._append("images", {"mimeType": "image/jpeg", "bufferView": self._view(jpeg.getvalue())}),
-            "sampler": self._append("samplers", {"magFilter": LINEAR, "minFilter": TRILINEAR, "wrapS": wrap, "wrapT": wrap}),
-        })
+        return self._append(
+            "textures",
+            {
+                "source": self._append("images", {"mimeType": "image/jpeg", "bufferView": self._view(jpeg.getvalue())}),
+                "sampler": self._append(
+                    "samplers", {"magFilter": LINEAR, "minFilter": TRILINEAR, "wrapS": wrap, "wrapT": wrap}
+                ),
+            },
+        )

@@ -1,4 +1,4 @@
-"""Meshes in the game's axes (x right, y up, z forward; metres). A face lists its corners anticlockwise from its front."""
+"""Meshes in the game's axes (x right, y up, z forward; metres). Corners run anticlockwise, seen from the front."""
 
 from dataclasses import dataclass
 

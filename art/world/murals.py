@@ -74,9 +74,11 @@ def door_wall():
     canvas.text("402", -1.7, 1.65, 1.7, 3.25, AMBER)
     canvas.rect(-DOOR_HALF, DOOR_GAP, DOOR_HALF, DOOR_GAP + 0.25, INK)
     for x in np.arange(-DOOR_HALF, DOOR_HALF - 0.4, 0.5):
-        canvas.polygon([(x, DOOR_GAP), (x + 0.25, DOOR_GAP), (x + 0.5, DOOR_GAP + 0.25), (x + 0.25, DOOR_GAP + 0.25)], AMBER)
+        canvas.polygon(
+            [(x, DOOR_GAP), (x + 0.25, DOOR_GAP), (x + 0.5, DOOR_GAP + 0.25), (x + 0.25, DOOR_GAP + 0.25)], AMBER
+        )
     for y in np.arange(0, DOOR_GAP, 0.01):
-        outside.rect(-DOOR_HALF, y, DOOR_HALF, y + 0.01, (255, int(168 + 70 * y), int(84 + 110 * y)))
+        outside.rect(-DOOR_HALF, y, DOOR_HALF, y + 0.01, (240, int(140 + 70 * y), int(60 + 90 * y)))
     canvas.rect(6.3, 0, 7.6, 2.3, INK)
     canvas.rect(6.38, 0, 7.52, 2.22, "#8c2c22")
     canvas.rect(6.7, 1.4, 7.2, 1.95, "#1c2430")
@@ -84,7 +86,9 @@ def door_wall():
     sign.text("TO THE STRIP", 6.1, 2.55, 7.8, 2.8, "#ffffff", "Italic")
     _banner(canvas, 6, -7.2, 2.3, 0.8)
     evening = outside.picture()
-    return canvas.picture(), evening + 0.3 * blur(evening, 10, 10) * (canvas.coordinates()[1] < 3)[..., None] + _neon(sign, "#40e0a0")
+    return canvas.picture(), evening + 0.15 * blur(evening, 10, 10) * (canvas.coordinates()[1] < 3)[..., None] + _neon(
+        sign, "#40e0a0"
+    )
 
 
 def tool_wall():
@@ -117,7 +121,11 @@ def floor(pixels):
         tone = int(rng.integers(100, 108))
         left, near = x * 2 - HALF, z * 2 - HALF
         canvas.rect(left + 0.012, near + 0.012, left + 1.988, near + 1.988, (tone, tone + 1, tone + 6))
-    canvas.line([(-DOOR_HALF, HALF), (-DOOR_HALF, 7), (-7, 7), (-7, -7), (7, -7), (7, 7), (DOOR_HALF, 7), (DOOR_HALF, HALF)], 0.1, "#c8901c")
+    canvas.line(
+        [(-DOOR_HALF, HALF), (-DOOR_HALF, 7), (-7, 7), (-7, -7), (7, -7), (7, 7), (DOOR_HALF, 7), (DOOR_HALF, HALF)],
+        0.1,
+        "#c8901c",
+    )
     for z in (5, 6, 7):
         canvas.polygon([(-0.9, z), (0, z + 0.5), (0.9, z), (0.9, z + 0.3), (0, z + 0.8), (-0.9, z + 0.3)], "#a8a6a4")
     canvas.disc(0, 0, TURNTABLE + 0.3, "#2c2d32")
@@ -127,5 +135,10 @@ def floor(pixels):
         canvas.line([spoke * (TURNTABLE - (0.2 if step % 6 else 0.36)), spoke * (TURNTABLE - 0.1)], 0.022, "#44464c")
     x, z = canvas.coordinates()
     scuffs = np.exp(-(((np.abs(x - 0.012 * z * z) - 0.8) / 0.13) ** 4)) * (z > TURNTABLE + 0.3)
-    wear = 0.05 * grain(x.shape, 30, 30, 1) + 0.03 * grain(x.shape, 5, 5, 2) + 0.025 * grain(x.shape, 0.7, 0.7, 3) - 0.25 * scuffs
+    wear = (
+        0.03 * grain(x.shape, 30, 30, 1)
+        + 0.015 * grain(x.shape, 5, 5, 2)
+        + 0.025 * grain(x.shape, 0.7, 0.7, 3)
+        - 0.25 * scuffs
+    )
     return canvas.picture() * (1 + wear)[..., None]

@@ -52,7 +52,9 @@ def noise(x, y, seed, octaves=4):
     for octave in range(octaves):
         i, j = np.floor(x).astype(int), np.floor(y).astype(int)
         s, t = smoothstep(0, 1, x - i), smoothstep(0, 1, y - j)
-        near, far = (lattice[i & 255, row & 255] * (1 - s) + lattice[(i + 1) & 255, row & 255] * s for row in (j, j + 1))
+        near, far = (
+            lattice[i & 255, row & 255] * (1 - s) + lattice[(i + 1) & 255, row & 255] * s for row in (j, j + 1)
+        )
         total = total + (near * (1 - t) + far * t) * 0.5**octave
         x, y = 1.6 * x + 1.2 * y + 17, 1.6 * y - 1.2 * x + 5
     return total * 0.75
@@ -110,7 +112,7 @@ class Canvas:
             self.rect(x, y, x + side, y + side, colours[(column + row) % 2])
 
     def text(self, words, left, bottom, right, top, colour, style="BoldItalic", outline=0):
-        """Stretches the words to fill the rectangle; `outline` draws only their edges, that many 200ths of an em wide."""
+        """Stretches the words to fill the rectangle. `outline` (in 200ths of an em) draws only their edges."""
         font = ImageFont.truetype(FONT.format(style), 200)
         mask = Image.new("L", (200 * len(words) + 100, 320))
         ImageDraw.Draw(mask).text((40, 30), words, 0 if outline else 255, font, stroke_width=outline, stroke_fill=255)

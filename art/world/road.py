@@ -24,7 +24,11 @@ def _wheel_tracks(x, width):
 def _weather(surface, x, seed):
     """Adds stones, stains and the sand that drifts against the barriers."""
     shape = x.shape
-    wear = 0.085 * grain(shape, 0.6, 0.4, seed) + 0.04 * grain(shape, 40, 22, seed + 1) + 0.04 * grain(shape, 3, 90, seed + 2)
+    wear = (
+        0.085 * grain(shape, 0.6, 0.4, seed)
+        + 0.04 * grain(shape, 40, 22, seed + 1)
+        + 0.04 * grain(shape, 3, 90, seed + 2)
+    )
     drift = smoothstep(6.1, 7.3, np.abs(x) + 0.2 * grain(shape, 14, 12, seed + 3) + 0.08 * grain(shape, 1, 1, seed + 4))
     return mix(surface * (1 + wear[..., None]), "#c99a68", drift * 0.85)
 
@@ -33,13 +37,13 @@ def _asphalt():
     rng = np.random.default_rng(3)
     tar = Canvas((1024, 1024), (-BARRIER, 0, BARRIER, TILE))
     for z in np.arange(3, TILE, 8):
-        xs = np.linspace(-7, 7, 40)[rng.integers(0, 14):rng.integers(24, 41)]
-        tar.line(zip(xs, z + np.cumsum(rng.normal(0, 0.14, len(xs)))), 0.05, "#909090")
+        xs = np.linspace(-7, 7, 40)[rng.integers(0, 14) : rng.integers(24, 41)]
+        tar.line(zip(xs, z + np.cumsum(rng.normal(0, 0.14, len(xs)))), 0.035, "#808080")
     for x0, z0, x1, z1 in ((-5.9, 6, -4.3, 13), (0.5, 20, 1.5, 25), (4.2, 29, 6, 37)):
         tar.rect(x0, z0, x1, z1, "#383838")
     x, _ = tar.coordinates()
-    rubber = _wheel_tracks(x, 0.36) * (0.5 + 0.13 * grain(x.shape, 1.6, 160, 5))
-    surface = mix("#605e62", "#232226", np.clip(rubber + tar.mask(), 0, 1))
+    rubber = _wheel_tracks(x, 0.36) * (0.62 + 0.14 * grain(x.shape, 1.6, 160, 5))
+    surface = mix("#626064", "#1c1b1f", np.clip(rubber + tar.mask(), 0, 1))
     return Material("Asphalt", _weather(surface, x, 10), roughness=0.85, quality=80)
 
 
@@ -49,25 +53,33 @@ def _launch_pad():
     slabs = Canvas(size, area, "#858180")
     for z in range(PAD_BEGIN, PAD_END, 5):
         for left in np.arange(-7, 7, 3.5):
-            tone = int(rng.integers(122, 134))
+            tone = int(rng.integers(108, 120))
             slabs.rect(left, z, left + 3.5, z + 5, (tone + 4, tone, tone - 2))
         slabs.rect(-7, z, 7, z + 0.06, "#504c4c")
     for centre in (-LANE, LANE):
         slabs.text("HOLESHOT", centre - 1.9, 5, centre + 1.9, 8.2, "#ddd6c8")
         for side in (-1, 1):
-            slabs.line([(centre + side * 1.5, -3.2), (centre + side * 1.5, START_LINE)], 0.09, "#d9a030")
+            slabs.line([(centre + side * 1.5, -3.2), (centre + side * 1.5, START_LINE)], 0.07, "#bdb6aa")
     for z in np.arange(PAD_BEGIN, PAD_END, 1.6):
         for side in (-1, 1):
-            slabs.polygon([(side * 5.6, z), (side * 6.2, z + 0.7), (side * 6.2, z + 1.4), (side * 5.6, z + 0.7)], "#c8922c")
+            slabs.polygon(
+                [(side * 5.6, z), (side * 6.2, z + 0.7), (side * 6.2, z + 1.4), (side * 5.6, z + 0.7)], "#c8922c"
+            )
     x, z = slabs.coordinates()
     clean = 1 - 0.55 * _wheel_tracks(x, 0.42) * smoothstep(-20, -6, z)
     for _ in range(44):  # one burnout or launch each
         begin, length = rng.choice([-14, -1.5, -1.5]) + rng.normal(0, 1.2), rng.uniform(9, 42)
         run = np.clip((z[:, :1] - begin) / length, 0, 1)
-        centre = rng.choice([-LANE, LANE]) + rng.normal(0, 0.17) + run * rng.normal(0, 0.45) * np.sin(run * rng.uniform(2, 6))
+        centre = (
+            rng.choice([-LANE, LANE])
+            + rng.normal(0, 0.17)
+            + run * rng.normal(0, 0.45) * np.sin(run * rng.uniform(2, 6))
+        )
         tyres = smoothstep(0.14, 0.11, np.abs(np.abs(x - centre) - 0.78))
         clean *= 1 - tyres * smoothstep(0, 0.02, run) * (1 - run) * rng.uniform(0.15, 0.4)
-    surface = mix("#1e1d20", slabs.picture(), np.clip(clean * (1 + 0.12 * grain(x.shape, 1, 120, 6) * (1 - clean)), 0, 1))
+    surface = mix(
+        "#1e1d20", slabs.picture(), np.clip(clean * (1 + 0.12 * grain(x.shape, 1, 120, 6) * (1 - clean)), 0, 1)
+    )
     return Material("LaunchPad", _weather(surface, x, 20), roughness=0.8, repeats=False, quality=78)
 
 
@@ -81,7 +93,9 @@ def _barrier():
         canvas.rect(left, 0, left + 0.06, 1.6, "#403830")
     x, y = canvas.coordinates()
     dust = smoothstep(0.42, -0.1, y + 0.05 * grain(x.shape, 9, 9, 1))
-    return Material("Barrier", mix(canvas.picture() * (1 + 0.03 * grain(x.shape, 6, 1.5, 2))[..., None], "#94734f", dust * 0.8))
+    return Material(
+        "Barrier", mix(canvas.picture() * (1 + 0.03 * grain(x.shape, 6, 1.5, 2))[..., None], "#94734f", dust * 0.8)
+    )
 
 
 def _patch(mesh, left, right, near, far, uv_of=None, colour=(1, 1, 1), material=None):

@@ -20,9 +20,16 @@ DISTANCES = [100, 200, 300, 500, 600, 700]  # m
 EMBLEM_SHAPES = {
     "bolt": [[(0.35, 1), (-0.65, -0.15), (-0.08, -0.15), (-0.35, -1), (0.65, 0.2), (0.08, 0.2)]],
     "drop": [[(0, 1)] + [(0.65 * np.cos(a), 0.65 * np.sin(a) - 0.3) for a in np.linspace(0.5, -np.pi - 0.5, 16)]],
-    "chevrons": [[(x, 0.8), (x + 0.5, 0.8), (x + 1.1, 0), (x + 0.5, -0.8), (x, -0.8), (x + 0.6, 0)] for x in (-1, -0.2)],
+    "chevrons": [
+        [(x, 0.8), (x + 0.5, 0.8), (x + 1.1, 0), (x + 0.5, -0.8), (x, -0.8), (x + 0.6, 0)] for x in (-1, -0.2)
+    ],
     "nut": [[(np.cos(a), np.sin(a)) for a in np.arange(6) * np.pi / 3]],
-    "sun": [[((1 - 0.35 * (i % 2)) * np.cos(i * np.pi / 12), (1 - 0.35 * (i % 2)) * np.sin(i * np.pi / 12)) for i in range(24)]],
+    "sun": [
+        [
+            ((1 - 0.35 * (i % 2)) * np.cos(i * np.pi / 12), (1 - 0.35 * (i % 2)) * np.sin(i * np.pi / 12))
+            for i in range(24)
+        ]
+    ],
     "tyre": [[(np.cos(a), np.sin(a)) for a in np.arange(32) * np.pi / 16]],
 }
 
@@ -36,7 +43,9 @@ def draw_sponsor(canvas, index, left, bottom, height):
         canvas.polygon(centre + np.array(shape) * 0.34 * height, accent)
     if emblem in ("nut", "tyre"):
         canvas.disc(*centre, 0.17 * height, ground)
-    canvas.text(name, left + 1.05 * height, bottom + 0.3 * height, left + 3.8 * height, bottom + 0.78 * height, lettering)
+    canvas.text(
+        name, left + 1.05 * height, bottom + 0.3 * height, left + 3.8 * height, bottom + 0.78 * height, lettering
+    )
     canvas.rect(left + 1.05 * height, bottom + 0.17 * height, left + 3.72 * height, bottom + 0.22 * height, accent)
 
 

@@ -26,15 +26,59 @@ class Sky:
 
 
 SKIES = [
-    Sky("sunset", 11, (-150, 21), {0: "#f6b682", 3: "#ffbe72", 8: "#f8986c", 15: "#c47c8c", 25: "#6c64a0", 42: "#38488a", 90: "#202e66"},
-        "#ffb050", ("#ffd896", "#f4906e", "#7c5888"), -0.06, "#c4808a", "#6e4630",
-        (2.3, 1.55, 0.9), (0.34, 0.33, 0.5), (0.32, 0.19, 0.12), 0.00036),
-    Sky("dawn", 23, (148, 20), {0: "#ecc4bc", 3: "#ffd6b4", 8: "#f0bcbc", 15: "#aca8d0", 26: "#6c90c4", 45: "#4270ac", 90: "#28488a"},
-        "#ffd8a0", ("#fff0dc", "#f8bcb4", "#8c88b8"), -0.16, "#a898c0", "#66503f",
-        (2.0, 1.55, 1.25), (0.34, 0.4, 0.58), (0.27, 0.2, 0.17), 0.00048),
-    Sky("afternoon", 37, (-148, 33), {0: "#e0dcd0", 3: "#d4e2e0", 9: "#a0cce4", 18: "#62a6dc", 32: "#3880cc", 90: "#1c50a4"},
-        "#fff4d8", ("#fffcf2", "#f2ece6", "#9cb0d0"), -0.14, "#a0accc", "#86623f",
-        (2.2, 1.92, 1.5), (0.32, 0.41, 0.58), (0.34, 0.24, 0.15), 0.00028),
+    Sky(
+        name="sunset",
+        seed=11,
+        sun=(-150, 21),
+        gradient={
+            0: "#e8a898",
+            2.5: "#ffd490",
+            7: "#ffb676",
+            13: "#dc8c88",
+            21: "#7c70a8",
+            34: "#3c5498",
+            90: "#202e66",
+        },
+        glow="#ffb050",
+        clouds=("#ffd896", "#f4906e", "#7c5888"),
+        cover=0.04,
+        ranges="#a8789c",
+        ground="#6e4630",
+        sun_colour=(1.95, 1.3, 0.76),
+        sky_ambient=(0.27, 0.3, 0.52),
+        ground_ambient=(0.2, 0.13, 0.13),
+        fog_density=0.00036,
+    ),
+    Sky(
+        name="dawn",
+        seed=23,
+        sun=(148, 20),
+        gradient={0: "#d8bcc8", 3: "#ffd6b4", 8: "#f0bcbc", 15: "#aca8d0", 26: "#6c90c4", 45: "#4270ac", 90: "#28488a"},
+        glow="#ffd8a0",
+        clouds=("#fff0dc", "#f8bcb4", "#8c88b8"),
+        cover=0.05,
+        ranges="#a898c0",
+        ground="#66503f",
+        sun_colour=(1.95, 1.45, 1.05),
+        sky_ambient=(0.3, 0.38, 0.58),
+        ground_ambient=(0.18, 0.15, 0.17),
+        fog_density=0.00046,
+    ),
+    Sky(
+        name="afternoon",
+        seed=37,
+        sun=(-148, 33),
+        gradient={0: "#ccd6e0", 3: "#dce6e4", 9: "#a0cce4", 18: "#62a6dc", 32: "#3880cc", 90: "#1c50a4"},
+        glow="#fff4d8",
+        clouds=("#fffcf2", "#f2ece6", "#9cb0d0"),
+        cover=-0.02,
+        ranges="#a0accc",
+        ground="#86623f",
+        sun_colour=(1.72, 1.48, 1.1),
+        sky_ambient=(0.26, 0.35, 0.52),
+        ground_ambient=(0.25, 0.18, 0.13),
+        fog_density=0.0003,
+    ),
 ]
 
 
@@ -46,13 +90,16 @@ def direction(azimuth, elevation):
 def panorama_angles(width):
     """The azimuth and the elevation of every pixel, in degrees."""
     centres = (np.arange(width) + 0.5) * 360 / width
-    return np.meshgrid(centres - 180, 90 - centres[:width // 2])
+    return np.meshgrid(centres - 180, 90 - centres[: width // 2])
 
 
 def save_sky(assets, name, picture, sun, **light):
     panorama = f"images/skies/{name}.jpg"
     settings = {"panorama": panorama, "sunDirection": direction(*sun), **light}
-    lines = [f'    "{key}": {json.dumps(value if key == "panorama" else np.round(value, 5).tolist())}' for key, value in settings.items()]
+    lines = [
+        f'    "{key}": {json.dumps(value if key == "panorama" else np.round(value, 5).tolist())}'
+        for key, value in settings.items()
+    ]
     for folder in ("images/skies", "data/skies"):
         (assets / folder).mkdir(parents=True, exist_ok=True)
     to_image(picture).save(assets / panorama, quality=94, subsampling=0, optimize=True)
@@ -67,7 +114,7 @@ def _add_clouds(picture, sky, rays, elevation):
 
     def density(tilt):
         x, z = deck(tilt)
-        return 0.75 * noise(x * 0.8, z * 0.95, sky.seed, 2) + 0.3 * noise(x * 3.2, z * 3, sky.seed + 1, 4) + sky.cover
+        return 0.75 * noise(x * 1.1, z * 1.4, sky.seed, 2) + 0.3 * noise(x * 4.4, z * 4, sky.seed + 1, 4) + sky.cover
 
     edge, body, shade = sky.clouds
     x, z = deck(0)
@@ -78,7 +125,11 @@ def _add_clouds(picture, sky, rays, elevation):
     toward_light = 0.012 if sky.sun[1] > 25 else -0.012
     light = 0.55 + 2.2 * (here - density(toward_light)) - 0.9 * (here - 0.2)
     colour = ramp(light, {0: shade, 0.6: body, 1.05: edge})
-    return mix(picture, colour, smoothstep(0.1, 0.2, here) * smoothstep(1.5, 10, elevation) * 0.92)
+    return mix(
+        picture,
+        colour,
+        smoothstep(0.1, 0.2, here - 0.4 * smoothstep(25, 55, elevation)) * smoothstep(1.5, 10, elevation) * 0.92,
+    )
 
 
 def _add_ranges(picture, sky, rays, elevation):
@@ -98,10 +149,22 @@ def _panorama(sky):
     picture = _add_clouds(picture, sky, rays, elevation)
     picture = mix(picture, "#fffbea", np.maximum(smoothstep(2.4, 1.8, from_sun), 0.8 * np.exp(-from_sun / 4.5)))
     picture = _add_ranges(picture, sky, rays, elevation)
-    return mix(picture, ramp(-elevation, {0: sky.gradient[0], 3: sky.ground, 16: sky.ground, 35: "#302c2c"}), elevation < 0)
+    return mix(
+        picture, ramp(-elevation, {0: sky.gradient[0], 3: sky.ground, 16: sky.ground, 35: "#302c2c"}), elevation < 0
+    )
 
 
 def build(assets):
     for sky in SKIES:
-        save_sky(assets, sky.name, _panorama(sky), sky.sun, sunColor=sky.sun_colour, skyAmbient=sky.sky_ambient,
-                 groundAmbient=sky.ground_ambient, fogColor=rgb(sky.gradient[0]), fogDensity=sky.fog_density, exposure=1)
+        save_sky(
+            assets,
+            sky.name,
+            _panorama(sky),
+            sky.sun,
+            sunColor=sky.sun_colour,
+            skyAmbient=sky.sky_ambient,
+            groundAmbient=sky.ground_ambient,
+            fogColor=rgb(sky.gradient[0]),
+            fogDensity=sky.fog_density,
+            exposure=1,
+        )

@@ -21,7 +21,8 @@ def _is_wild(x, z):
     """Whether rocks and plants may stand here."""
     in_paddock = abs(x) < 44 and -70 < z < 105
     in_stand = any(abs(x - side * 17) < 12 and abs(z - centre) < 20 for side, centre in STANDS)
-    return not in_paddock and not in_stand
+    hides_billboard = any(abs(x - side * 18) < 9 and -45 < z - board < 4 for side, board in BILLBOARDS)
+    return not (in_paddock or in_stand or hides_billboard)
 
 
 def _place_trackside(model):
@@ -52,7 +53,9 @@ def _place_paddock(model):
         model.place(stands[side][index % 2], (side * STAND_X, 0, z), side * 90)
     model.place(venue.timing_tower(), (18, 0, 84), 20)
     model.place(venue.water_tower(), (-33, 0, 205))
-    for index, (x, z, yaw) in enumerate([(-20, -24, -65), (-22, -42, -65), (21, -26, 65), (23, -45, 65), (-22, 88, -25)]):
+    for index, (x, z, yaw) in enumerate(
+        [(-20, -24, -65), (-22, -42, -65), (21, -26, 65), (23, -45, 65), (-22, 88, -25)]
+    ):
         model.place(venue.transporter(index + 1), (x, 0, z), yaw)
     wall = venue.end_wall()
     model.place(wall, (0, 0, END))

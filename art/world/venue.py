@@ -101,17 +101,22 @@ def stand(seed, side):
     steps = [(0, 0)] + [(wall + row * rise, (row + edge) * tread) for row in range(rows) for edge in (0, 1)]
     top, back = steps[-1][0] + 1.1, rows * tread
     steps += [(top, back), (top, back + 0.2), (0, back + 0.2)]
-    mesh.grid([[(-half, y, z), (half, y, z)] for y, z in steps], "#77716e")
+    mesh.grid([[(-half, y, z), (half, y, z)] for y, z in steps], "#5e5a5c")
     for x, order in ((-half, -1), (half, 1)):
-        mesh.face([(x, 0, 0), (x, 0, back), (x, top - 1.1, back), (x, top - 1.1, back - tread), (x, wall, 0)][::order], CONCRETE)
+        mesh.face(
+            [(x, 0, 0), (x, 0, back), (x, top - 1.1, back), (x, top - 1.1, back - tread), (x, wall, 0)][::order],
+            CONCRETE,
+        )
         mesh.tube([(x, wall + 1, 0), (x, top, back - tread)], 0.06, AMBER, 3)
     for index in range(4):
-        add_sign(mesh, sponsor(seed * 3 + index), ((index - 1.5) * half / 2, 0.75, -0.2), half / 2, half / 8, depth=0.05)
+        add_sign(
+            mesh, sponsor(seed * 3 + index), ((index - 1.5) * half / 2, 0.75, -0.2), half / 2, half / 8, depth=0.05
+        )
     for row in range(rows):
         for x in np.arange(0.6 - half, half, 0.85):
             if abs(x) > 0.7 and rng.random() < 0.86:
                 at = (x + rng.normal(0, 0.12), wall + row * rise + 0.1, (row + 0.35) * tread)
-                _add_fan(mesh, rng, at, -side * rng.uniform(35, 62))
+                _add_fan(mesh, rng, at, -side * rng.uniform(22, 55))
     eaves = [(top + 1.5, 1.4), (top + 1.95, 1.5), (top + 2.3, 4), (top + 1.7, back + 0.4)]
     edges = np.linspace(-half, half, 12)
     for stripe, (left, right) in enumerate(zip(edges, edges[1:])):
@@ -136,7 +141,9 @@ def feather_flag(index):
     mesh.tube([(0, 0, 0), (0, 5.6, 0)], 0.045, STEEL, 3)
     bottom_left, bottom_right, _, top_left = sign_uv(sponsor(index))
     shares = np.linspace(0, 1, 4)
-    points = np.array([[(0.04, 1.5 + 4 * t, 0), (1.0 - 0.15 * t * t, 1.5 + 3.8 * t, 0.2 * np.sin(6 * t))] for t in shares])
+    points = np.array(
+        [[(0.04, 1.5 + 4 * t, 0), (1.0 - 0.15 * t * t, 1.5 + 3.8 * t, 0.2 * np.sin(6 * t))] for t in shares]
+    )
     uv = np.array([[edge + (bottom_right - bottom_left) * t for edge in (top_left, bottom_left)] for t in shares])
     mesh.grid(points, uv=uv, smooth=True, material=SIGNS)
     mesh.grid(points[:, ::-1], uv=uv, smooth=True, material=SIGNS)
@@ -188,7 +195,14 @@ def timing_tower():
 def water_tower():
     mesh = Mesh("WaterTower", PAINT)
     tank = [(0, 0), (0.6, 3.4), (2.2, 3.4), (2.21, 3.4), (3.8, 3.4), (3.81, 3.4), (5.4, 3.4), (5.41, 3.7), (7, 0)]
-    mesh.lathe((0, 12, 0), (0, 1, 0), tank, [rgb(c) for c in (STEEL, CHALK, CHALK, RED, RED, CHALK, CHALK, RED, RED)], 10, False)
+    mesh.lathe(
+        (0, 12, 0),
+        (0, 1, 0),
+        tank,
+        [rgb(c) for c in (STEEL, CHALK, CHALK, RED, RED, CHALK, CHALK, RED, RED)],
+        10,
+        False,
+    )
     for yaw in (45, 135, 225, 315):
         mesh.tube(turned([(4.4, -2, 0), (2.8, 12.6, 0)], yaw), 0.2, DARK_STEEL, 3)
         mesh.tube(turned([(4.2, 0, 0), (0, 6, 3.5)], yaw), 0.1, DARK_STEEL, 3)

@@ -13,12 +13,12 @@ from skies import direction, panorama_angles, save_sky
 
 WARM, COOL, NEON = rgb("#ffdcb0"), rgb("#c4dcff"), rgb("#ff9a28")
 FLOOR_PIXELS = 1536
-FLOOR_GAIN = 0.62  # the floor is lit again by the game, so its baked light is turned down
+FLOOR_GAIN = 0.56  # the floor is lit again by the game, so its baked light is turned down
 CORNER_UV = [(0, 1), (1, 1), (1, 0), (0, 0)]
 
 
 class Side:
-    """One side of the room, furnished as seen from the middle: x runs to the right along the wall, and z = 0 is the wall."""
+    """One side of the room as seen from the middle: x runs to the right along the wall, and z = 0 is the wall."""
 
     def __init__(self, baker, yaw, mural):
         self.baker, self.yaw, self.mesh = baker, yaw, Mesh("Furniture", f.BAKED)
@@ -42,8 +42,8 @@ class Side:
         lamp.lathe((0, y, z), (0, 1, 0), [(0, 0.34), (0.2, 0.2), (0.32, 0.05)], f.GRAPHITE, 10)
         lamp.lathe((0, y, z), (0, -1, 0), [(0, 0.31), (0.08, 0.18), (0.1, 0)], colour, 10, material=f.GLOW)
         self.put(lamp, x)
-        self.light((x, y, z), colour * power, cone=58)
-        self.light((x, 3.2, -3.2), colour * power * 0.3, (0, -0.75, 1), 48)  # what the floor throws back on the furniture
+        self.light((x, y, z), colour * power * 0.85, cone=52)
+        self.light((x, 3.2, -3.2), colour * power * 0.17, (0, -0.75, 1), 48)  # thrown back by the floor
 
     def strip(self, start, end, colour, power):
         """A tube of light."""
@@ -75,8 +75,12 @@ class Side:
 
     def bake_furniture(self):
         vertices = self.mesh.parts()[f.BAKED]
-        probes, probe_of = np.unique(np.round(np.hstack([vertices[:, POSITION], vertices[:, NORMAL]]), 3), axis=0, return_inverse=True)
-        vertices[:, COLOUR] = _roll_off(vertices[:, COLOUR] * self.baker.light_at(probes[:, :3], probes[:, 3:])[probe_of.ravel()])
+        probes, probe_of = np.unique(
+            np.round(np.hstack([vertices[:, POSITION], vertices[:, NORMAL]]), 3), axis=0, return_inverse=True
+        )
+        vertices[:, COLOUR] = _roll_off(
+            vertices[:, COLOUR] * self.baker.light_at(probes[:, :3], probes[:, 3:])[probe_of.ravel()]
+        )
         return self.mesh
 
 
@@ -134,7 +138,7 @@ def _door_side(baker, yaw):
     frame.solid((-DOOR_HALF - 0.3, DOOR_TOP, -0.55), (DOOR_HALF + 0.3, DOOR_TOP + 0.55, 0), f.GRAPHITE)
     side.put(frame)
     for x in np.linspace(-DOOR_HALF + 0.3, DOOR_HALF - 0.3, 12):
-        side.light((x, DOOR_GAP, -0.05), rgb("#ffa858") * 2.4, (0, -0.3, -1), 75)
+        side.light((x, DOOR_GAP, -0.05), rgb("#ffa858") * 3, (0, -0.3, -1), 75)
     for x, z, colour in ((-6, 0, f.RED), (-6.7, -0.1, AMBER), (-7.4, 0, f.RED), (-6.4, -0.75, f.BLACK)):
         side.put(f.drum(colour), x, z=z)
     for x, z in ((4.3, -0.6), (5.5, -0.2), (-4.4, -0.5)):
@@ -143,7 +147,7 @@ def _door_side(baker, yaw):
     for x in (-7.2, 7.2):
         side.pendant(x)
     for x in (-1.7, 1.7):
-        side.pendant(x, 12, COOL)
+        side.pendant(x, 8, COOL)
     return side
 
 
@@ -163,7 +167,7 @@ def _tool_side(baker, yaw):
 
 
 def _reflections(sides, points):
-    """The walls as the polished floor mirrors them. The camera always looks across the middle, so they can be painted on."""
+    """The walls as the floor mirrors them. The camera always looks across the middle, so they can be painted on."""
     eyes = -6 * unit(points) + (0, 2, 0)
     rays = (points - eyes) * (1, -1, 1)
     total = np.zeros(points.shape)
@@ -174,7 +178,10 @@ def _reflections(sides, points):
         wall = blur(side.picture, 5, 14)
         rows = np.clip((1 - y / HEIGHT) * wall.shape[0], 0, wall.shape[0] - 1).astype(int)
         columns = np.clip((0.5 + x / HALF / 2) * wall.shape[1], 0, wall.shape[1] - 1).astype(int)
-        clear = side.baker.trace(points.reshape(-1, 3) + (0, 0.01, 0), rays.reshape(-1, 3), travel.ravel()) > travel.ravel() * 0.97
+        clear = (
+            side.baker.trace(points.reshape(-1, 3) + (0, 0.01, 0), rays.reshape(-1, 3), travel.ravel())
+            > travel.ravel() * 0.97
+        )
         total += wall[rows, columns] * ((np.abs(x) < HALF) * np.where(clear.reshape(x.shape), 1, 0.3))[..., None]
     return total * smoothstep(TURNTABLE + 0.3, 5, np.linalg.norm(points, axis=-1))[..., None]
 
@@ -183,13 +190,16 @@ def _floor(baker, sides):
     steps = ((np.arange(256) + 0.5) / 128 - 1) * HALF
     x, z = np.meshgrid(steps, -steps)
     points, radius = np.stack([x, 0 * x, z], -1), np.hypot(x, z)
-    pool = 1.25 * smoothstep(7, 1.5, radius)[..., None] + NEON * 1.6 * np.exp(-np.abs(radius - TURNTABLE) / 0.16)[..., None]
-    light = _soften(baker.light_at(points, (0, 1, 0)) * 0.7 + pool, FLOOR_PIXELS, FLOOR_PIXELS)
-    picture = murals.floor(FLOOR_PIXELS) * light + 0.2 * _soften(_reflections(sides, points), FLOOR_PIXELS, FLOOR_PIXELS)
+    pool = (0.9 * smoothstep(4.2, 1, radius) + 0.25 * smoothstep(8, 3, radius))[..., None]
+    pool = pool + NEON * 1.5 * np.exp(-np.abs(radius - TURNTABLE) / 0.13)[..., None]
+    light = _soften(baker.light_at(points, (0, 1, 0)) * 0.5 + pool, FLOOR_PIXELS, FLOOR_PIXELS)
+    picture = murals.floor(FLOOR_PIXELS) * light + 0.3 * _soften(
+        _reflections(sides, points), FLOOR_PIXELS, FLOOR_PIXELS
+    )
     mesh = Mesh("Floor", Material("Floor", picture * FLOOR_GAIN, roughness=0.9, repeats=False, quality=92))
     mesh.face([(-HALF, 0, -HALF), (HALF, 0, -HALF), (HALF, 0, HALF), (-HALF, 0, HALF)], uv=CORNER_UV)
-    ring = [(0, TURNTABLE + 0.035), (0.012, TURNTABLE + 0.02), (0.012, TURNTABLE - 0.02), (0, TURNTABLE - 0.035)]
-    mesh.lathe((0, 0, 0), (0, 1, 0), ring, "#ffb23c", 96, material=f.GLOW)
+    ring = [(0, TURNTABLE + 0.022), (0.012, TURNTABLE + 0.012), (0.012, TURNTABLE - 0.012), (0, TURNTABLE - 0.022)]
+    mesh.lathe((0, 0, 0), (0, 1, 0), ring, "#ffc460", 96, material=f.GLOW)
     return mesh
 
 
@@ -207,7 +217,10 @@ def _panorama(sides):
     """The room from the car, with soft boxes that draw long highlights along its roof and flanks."""
     azimuth, elevation = panorama_angles(1024)
     rays = direction(azimuth, elevation)
-    picture = ramp(elevation, {-90: "#303136", -14: "#45464c", -5: "#202024", 30: "#24262c", 90: "#383a42"})
+    picture = ramp(
+        elevation, {-90: "#303136", -26: "#8c8c94", -15: "#303034", -5: "#18181c", 30: "#24262c", 90: "#383a42"}
+    )
+    picture = mix(picture, "#ffd490", smoothstep(1.2, 0.4, np.abs(elevation + 13)))  # the turntable's ring
     for side in sides:
         x, y, z = np.moveaxis(turned(rays, -side.yaw), -1, 0)
         x, y = x / np.maximum(z, 1e-6) * HALF, 1 + y / np.maximum(z, 1e-6) * HALF
@@ -220,15 +233,18 @@ def _panorama(sides):
         picture = mix(picture, "#ffffff", smoothstep(0.7, 0.5, np.abs(x - centre)) * smoothstep(5.5, 4.5, np.abs(z)))
     for centre, reach, colour in ((-90, 52, "#fff0dc"), (90, 52, "#e0ecff"), (0, 20, "#ffffff"), (180, 20, "#ffffff")):
         across = np.abs((azimuth - centre + 180) % 360 - 180)
-        box = smoothstep(reach, reach - 6, across) * smoothstep(15, 16.5, elevation) * smoothstep(36, 22, elevation)
+        box = smoothstep(reach, reach - 6, across) * smoothstep(8, 9.5, elevation) * smoothstep(32, 17, elevation)
         picture = mix(picture, colour, box)
     return picture
 
 
 def build(assets):
-    baker = Baker(ambient=(0.13, 0.145, 0.19))
+    baker = Baker(ambient=(0.06, 0.07, 0.1))
     baker.boxes.append(np.array([(-HALF, -1, -HALF), (HALF, 0, HALF)]))
-    sides = [furnish(baker, yaw) for furnish, yaw in ((_tool_side, 90), (_neon_side, 180), (_tyre_side, 270), (_door_side, 0))]
+    sides = [
+        furnish(baker, yaw)
+        for furnish, yaw in ((_tool_side, 90), (_neon_side, 180), (_tyre_side, 270), (_door_side, 0))
+    ]
     model = Model()
     for side in sides:
         model.place(side.bake_furniture())
@@ -236,5 +252,15 @@ def build(assets):
     model.place(_floor(baker, sides))
     model.place(_ceiling())
     model.save(assets / "models/workshop.glb")
-    save_sky(assets, "workshop", _panorama(sides), (25, 72), sunColor=(1.5, 1.44, 1.35), skyAmbient=(0.62, 0.64, 0.72),
-             groundAmbient=(0.3, 0.26, 0.23), fogColor=(0.01, 0.01, 0.014), fogDensity=0, exposure=1)
+    save_sky(
+        assets,
+        "workshop",
+        _panorama(sides),
+        (25, 84),
+        sunColor=(0.85, 0.82, 0.76),
+        skyAmbient=(1.05, 1.06, 1.14),
+        groundAmbient=(0.34, 0.3, 0.27),
+        fogColor=(0.01, 0.01, 0.014),
+        fogDensity=0,
+        exposure=1,
+    )
