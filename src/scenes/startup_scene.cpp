@@ -34,12 +34,14 @@ void AddTitle(SceneObject& screen) {
 // Built hidden. Its texts are "Startup.<subject>.Title" and ".Text".
 SceneObject& AddNotice(SceneObject& screen, std::string name, const std::string& subject, const char* icon,
                        Color color) {
-    SceneObject& panel = Panel(screen, {.name = std::move(name),
-                                        .size = {600, 0},
-                                        .pin = Center,
-                                        .offset = {0, -70},
-                                        .padding = Vec2(LargeGap),
-                                        .hidden = true});
+    SceneObject& panel = Panel(screen,
+                               {.name = std::move(name),
+                                .size = {600, 0},
+                                .pin = Center,
+                                .offset = {0, -70},
+                                .padding = Vec2(LargeGap),
+                                .hidden = true},
+                               Raised);
     Icon(Row(panel, {.justify = Align::Center}), icon, {.size = Vec2(ThumbSize)}, color);
     Localize(Text(panel, "", Title.Centered()), "Startup." + subject + ".Title");
     Localize(Text(panel, "", Body.Wrapped().Centered()), "Startup." + subject + ".Text");
