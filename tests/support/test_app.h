@@ -77,6 +77,7 @@ public:
 protected:
     // Ends the application, without a quit, and starts another on the same data folder, network and wall clock.
     void Relaunch(engine::ApplicationSettings settings);
+    void EndApplication() { app_.reset(); }
 
 private:
     engine::ApplicationSettings WithStandIns(engine::ApplicationSettings settings);

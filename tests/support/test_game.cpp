@@ -95,7 +95,6 @@ void TestGame::Restart() {
 }
 
 void TestGame::RestartWithoutQuitting() {
-    game_.reset();
     Relaunch(SettingsFor(setup));
     StartGame();
 }

@@ -40,6 +40,8 @@ struct ReturningPlayer {
 class TestGame : public TestApp {
 public:
     explicit TestGame(GameSetup gameSetup = {});
+    // The application goes first: the server would wait for its unfinished requests.
+    ~TestGame() { EndApplication(); }
 
     GameSetup setup;  // a change holds from the next Restart
 
