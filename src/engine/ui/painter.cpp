@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/opacity_group.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/ui_textures.h"
 
 namespace engine {
@@ -25,6 +24,14 @@ constexpr int LargestRaster = 4096;
 
 Color Premultiplied(Color color) {
     return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+}
+
+// Premultiplied.
+Color Shaded(Color color, const Selectable::Look& look) {
+    const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    if (look.grey) color = {brightness, brightness, brightness, color.a};
+    const Color light = look.highlight > 0 ? Color() : Color{0, 0, 0, 1};
+    return Lerp(Premultiplied(color), light, std::abs(look.highlight));
 }
 
 std::array<uint8_t, 4> ToBytes(Color color) {
@@ -104,7 +111,7 @@ void Painter::PaintWidget(const Widget& widget, Context context) {
     context.toScreen = context.toScreen * widget.ToParent() * sink;
     const Rect shown = context.toScreen.BoundsOf(rect).Intersection(context.clip);
     if (!shown.IsEmpty()) {
-        if (parts.image && parts.image->IsEnabled()) PaintImage(*parts.image, rect, look.highlight, context);
+        if (parts.image && parts.image->IsEnabled()) PaintImage(*parts.image, rect, look, context);
         if (parts.label && parts.label->IsEnabled()) {
             if (parts.label->hasShadow) PaintText(*parts.label, rect, context, true);
             PaintText(*parts.label, rect, context, false);
@@ -117,12 +124,9 @@ void Painter::PaintWidget(const Widget& widget, Context context) {
     widget.ForEachChild([&](const Widget& child) { PaintWidget(child, context); });
 }
 
-void Painter::PaintImage(const Image& image, Rect rect, float highlight, const Context& context) {
+void Painter::PaintImage(const Image& image, Rect rect, const Selectable::Look& look, const Context& context) {
     if (!(image.fillAmount > 0) || (image.picture.empty() && image.hiddenWithoutPicture)) return;
-    const auto shade = [&](Color color) {
-        const Color light = highlight > 0 ? Color() : Color{0, 0, 0, 1};
-        return Lerp(Premultiplied(color), light, std::abs(highlight)) * context.alpha;
-    };
+    const auto shade = [&](Color color) { return Shaded(color, look) * context.alpha; };
     Brush brush{image, rect, shade(image.color), shade(image.fadeTo.value_or(image.color))};
     if (!image.picture.empty()) {
         const glm::ivec2 pixels = glm::clamp(glm::round(rect.Size() * canvasScale_), 1.0f, float{LargestRaster});

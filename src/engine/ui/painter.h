@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ private:
     struct Brush;
 
     void PaintWidget(const Widget& widget, Context context);
-    void PaintImage(const Image& image, Rect rect, float highlight, const Context& context);
+    void PaintImage(const Image& image, Rect rect, const Selectable::Look& look, const Context& context);
     void PaintShape(Outline outline, const Brush& brush, const Context& context);
     void PaintText(const Label& label, const Rect& rect, const Context& context, bool asShadow);
     bool CoversScreen(const Brush& brush, const Rect& rect, const Context& context) const;

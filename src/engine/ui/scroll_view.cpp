@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+
 namespace engine {
 namespace {
 
@@ -78,11 +80,19 @@ void ScrollView::LateUpdate(float) {
     const float seconds = Time().UnscaledDelta();
     const float dragged = std::exchange(draggedThisFrame_, 0);
     if (!dragging_) {
+        if (speed_ != 0 && WasJustTouched()) speed_ = 0;
         Coast(seconds);
     } else if (seconds > 0) {
         speed_ = Lerp(speed_, dragged / seconds, SpeedSmoothing * seconds);
     }
     if (indicator) ShowPosition();
+}
+
+// Asks the input, because a press on a child never reaches this handler.
+bool ScrollView::WasJustTouched() const {
+    return std::ranges::any_of(Service<Input>().Touches(), [this](const Touch& touch) {
+        return touch.beganThisFrame && WidgetOf(*this).Contains(touch.position);
+    });
 }
 
 // At rest too, as the content may have shrunk.

@@ -23,7 +23,6 @@ public:
     void Reveal(const Widget& target);
 
     bool TakesDrag(const Pointer& pointer) const override;
-    void OnPointerDown(const Pointer&) override { speed_ = 0; }
     void OnDragBegin(const Pointer&) override;
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd(const Pointer&) override { dragging_ = false; }
@@ -37,6 +36,7 @@ private:
     float OffsetFor(Vec2 screenMove) const;
     void MoveTo(float offset);
     void JumpTo(float offset);
+    bool WasJustTouched() const;
     void Coast(float seconds);
     void ShowPosition();
 

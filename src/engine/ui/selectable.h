@@ -23,6 +23,7 @@ public:
         float highlight = 0;  // of the control's own image: toward white, or below 0 toward black
         float scale = 1;
         float alpha = 1;
+        bool grey = false;  // the control's own image
     };
     virtual Look CurrentLook() const;
 

@@ -42,7 +42,7 @@ enum Layer { ScreenLayer = 0, WindowLayer = 100, OverlayLayer = 200, LoadingLaye
 
 // Over the 3D scene.
 inline constexpr engine::Surface Glass{
-    .color = Ink.WithAlpha(0.78f), .cornerRadius = Radius, .borderWidth = 1, .borderColor = Hairline};
+    .color = Ink.WithAlpha(0.86f), .cornerRadius = Radius, .borderWidth = 1, .borderColor = Hairline};
 // A card or a list row.
 inline constexpr engine::Surface Raised{.color = Color::FromBytes(47, 51, 63),
                                         .fadeTo = Color::FromBytes(30, 32, 40),
