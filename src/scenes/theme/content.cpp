@@ -10,11 +10,15 @@ namespace {
 
 class Spin final : public Component {
 public:
+    explicit Spin(float speed) : speed_(speed) {}
+
     void Update(float) override {
-        constexpr double Speed = 400;  // degrees/s
-        const auto angle = static_cast<float>(std::fmod(Time().UnscaledNow() * Speed, 360));
+        const auto angle = static_cast<float>(std::fmod(Time().UnscaledNow() * speed_, 360));
         Object().SetLocalRotation(AngleAxis(-angle, ForwardAxis));
     }
+
+private:
+    float speed_;  // degrees/s
 };
 
 }  // namespace
@@ -51,8 +55,21 @@ Image& Icon(Parent parent, const std::string& icon, const Box& box, Color color)
 
 SceneObject& Spinner(Parent parent, const Box& box) {
     SceneObject& spinner = Area(parent, WithDefaults(box, {.name = "Spinner", .size = Vec2(ThumbSize)}));
-    Icon(spinner, "spinner", {.flex = Fill}, BrightAccent).Object().Add<Spin>();
+    Icon(spinner, "spinner", {.flex = Fill}, BrightAccent).Object().Add<Spin>(400.0f);
     return spinner;
+}
+
+Image& Glow(Parent parent, Color color, const Box& box) {
+    Image& glow = Illustration(parent, "images/effects/glow.png", WithDefaults(box, {.name = "Glow", .pin = Center}));
+    glow.color = color;
+    return glow;
+}
+
+Image& Sunburst(Parent parent, Color color, const Box& box) {
+    Image& rays = Illustration(parent, "images/effects/rays.png", WithDefaults(box, {.name = "Rays", .pin = Center}));
+    rays.color = color;
+    rays.Object().Add<Spin>(14.0f);
+    return rays;
 }
 
 BadgeParts Badge(Parent parent, const Box& box) {

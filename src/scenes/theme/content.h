@@ -26,6 +26,9 @@ engine::Image& Icon(Parent parent, const std::string& icon, const Box& box = {},
 engine::Image& Illustration(Parent parent, std::string path, const Box& box = {});
 // Turns for as long as it is shown.
 engine::SceneObject& Spinner(Parent parent, const Box& box = {});
+// Light to put behind a prize, floating: a soft disc, and slowly turning rays.
+engine::Image& Glow(Parent parent, Color color, const Box& box = {});
+engine::Image& Sunburst(Parent parent, Color color, const Box& box = {});
 
 struct BadgeParts {
     engine::SceneObject& root;
