@@ -1,11 +1,9 @@
 #define VARYING in
 #include "surface.glsl"
-#include "tone.glsl"
 
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 uniform sampler2D uReflection;
-uniform vec3 uFogColor;
 uniform float uMetallic;
 uniform float uRoughness;
 
@@ -54,7 +52,8 @@ vec4 glossyLight(vec3 albedo) {
 
     // Highlights fall off with the squared distance between the mirrored ray and the sun.
     float offSun = 1.0 - dot(mirrored, uSunDirection);
-    float width = 0.0004 + 2.0 * pow(uRoughness, 4.0);
+    float spread = uRoughness * uRoughness;
+    float width = 0.0004 + 2.0 * spread * spread;
     float glint = width / (width + offSun);
     float sheen = 0.25 / (0.25 + offSun);
     vec3 sunSeen = sun * clamp(facingSun * 6.0, 0.0, 1.0);
@@ -75,7 +74,7 @@ vec4 glossyLight(vec3 albedo) {
 
 void main() {
     vec4 color = vec4(vColorFog.rgb, uColor.a);
-#ifdef MATTE
+#if defined(MATTE) && defined(SHADOWED)
     color.rgb = mix(color.rgb, vSunlit, sunShare());
 #endif
 #ifdef TEXTURED
@@ -85,8 +84,8 @@ void main() {
     vec4 light = glossyLight(color.rgb * color.rgb);
     color = vec4(sqrt(light.rgb / light.a), light.a);
 #endif
-#ifndef UNLIT
-    color.rgb = toneMap(color.rgb);
+#ifndef FINISHED_AT_VERTICES
+    color.rgb = finish(color.rgb, vColorFog.a);
 #endif
-    oColor = vec4(mix(color.rgb, uFogColor, vColorFog.a), color.a);
+    oColor = color;
 }

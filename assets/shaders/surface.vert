@@ -20,14 +20,27 @@ void main() {
     vec3 normal = normalize(vec4(aNormal, 0.0) * aWorldRows);
     normal *= dot(normal, toEye) * uDoubleSided < 0.0 ? -1.0 : 1.0;
     float facingSun = max(dot(normal, uSunDirection), 0.0);
-    vColorFog = vec4(aColor.rgb * uColor.rgb, 1.0 - exp(-uFogDensity * length(toEye)));
+    float fog = 1.0 - exp(-uFogDensity * length(toEye));
 
+    vec3 shaded = aColor.rgb * uColor.rgb;
+    vec3 sunlit = shaded;
 #ifdef MATTE
-    vec3 albedo = vColorFog.rgb * vColorFog.rgb;
-    vec3 shaded = albedo * ambientLight(normal) + uEmission;
-    vColorFog.rgb = sqrt(shaded);
-    vSunlit = sqrt(shaded + albedo * uSunLight * facingSun);
+    vec3 albedo = shaded * shaded;
+    vec3 sunless = albedo * ambientLight(normal) + uEmission;
+    shaded = sqrt(sunless);
+    sunlit = sqrt(sunless + albedo * uSunLight * facingSun);
 #endif
+#ifdef FINISHED_AT_VERTICES
+    shaded = finish(shaded, fog);
+    sunlit = finish(sunlit, fog);
+#endif
+#if defined(MATTE) && defined(SHADOWED)
+    vColorFog = vec4(shaded, fog);
+    vSunlit = sunlit;
+#else
+    vColorFog = vec4(sunlit, fog);
+#endif
+
 #ifdef GLOSSY
     vNormal = normal;
     vToEye = toEye;

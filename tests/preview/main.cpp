@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <ctime>
@@ -51,13 +52,19 @@ void Place(SceneObject& scene, const std::string& description) {
     }
 }
 
+// The best frame is the one that other programs disturbed least.
 void TimeFrames(Application& app, int frames) {
-    const std::clock_t processorStart = std::clock();
+    std::vector<double> costs;  // ms of processor time
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) app.RunFrame(1.0f / 60);
+    for (int i = 0; i < frames; ++i) {
+        const std::clock_t before = std::clock();
+        app.RunFrame(1.0f / 60);
+        costs.push_back(1000.0 * (std::clock() - before) / CLOCKS_PER_SEC);
+    }
     const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
-    const double worked = 1000.0 * (std::clock() - processorStart) / CLOCKS_PER_SEC;
-    fmt::print("A frame takes {:.1f} ms, and {:.1f} ms of processor time\n", waited.count() / frames, worked / frames);
+    std::ranges::sort(costs);
+    fmt::print("A frame takes {:.1f} ms; of processor time, {:.1f} ms as a rule and {:.1f} ms at best\n",
+               waited.count() / frames, costs[costs.size() / 2], costs.front());
 }
 
 void Preview(const Options& options) {

@@ -17,7 +17,8 @@ struct Quality {
     gl::Mipmaps mipmaps = gl::Mipmaps::Blended;
     gl::Mipmaps spriteMipmaps = gl::Mipmaps::Blended;
     float anisotropy = 8;
-    float smokeCoverage = 12;  // how many screens' worth of pixels smoke may fill
+    float smallestAngle = 0.004f;  // rad across, below which an object is left out
+    float smokeCoverage = 12;      // how many screens' worth of pixels smoke may fill
 };
 
 // What every pass needs to know about the picture being drawn.

@@ -33,7 +33,7 @@ struct Material {
     float metallic = 0;
     float roughness = 1;         // 0 is a mirror; above 0.6 there are no reflections or highlights
     Color emission{0, 0, 0, 1};  // may exceed 1
-    bool transparent = false;    // blended by the colour's alpha; it casts no shadow
+    bool transparent = false;    // blended by the colour's alpha; up to 0.5 it casts no shadow
     bool doubleSided = false;
     bool unlit = false;  // shown as painted; it casts no shadow
 };

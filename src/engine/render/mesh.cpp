@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "engine/render/silhouette.h"
+
 namespace engine {
 namespace {
 
@@ -26,13 +28,10 @@ std::vector<Vec3> SurfaceDirections(const std::vector<Vec3>& vertices, const std
     return directions;
 }
 
-Mesh::Shape WithGroundMarked(Mesh::Shape shape) {
-    constexpr float SteepestGround = 0.8f;  // the normal's y on a slope of 37°
-    for (Mesh::Part& part : shape.parts) {
-        part.isGround = std::ranges::all_of(std::span(shape.indices).subspan(part.first, part.count),
-                                            [&](uint32_t index) { return shape.normals[index].y > SteepestGround; });
-    }
-    return shape;
+void DrawRun(gl::Geometry& geometry, Mesh::Part run, std::span<const Mesh::Instance> instances) {
+    if (run.count == 0) return;
+    geometry.SetInstances(instances);
+    geometry.DrawIndexed(run.first, run.count, instances.size());
 }
 
 gl::Geometry NewGeometry() {
@@ -47,9 +46,7 @@ gl::Geometry NewGeometry() {
 }  // namespace
 
 Mesh::Mesh(Shape shape)
-    : shape_(std::make_shared<const Shape>(WithGroundMarked(std::move(shape)))),
-      vertices_(shape_->vertices),
-      normals_(shape_->normals) {
+    : shape_(std::make_shared<const Shape>(std::move(shape))), vertices_(shape_->vertices), normals_(shape_->normals) {
     RecalculateBounds();
 }
 
@@ -94,14 +91,34 @@ void Mesh::RecalculateBounds() {
     for (const Vec3 vertex : vertices_) bounds_.Encapsulate(vertex);
 }
 
-gl::Geometry& Mesh::OnGpu() const {
-    if (!uploaded_) uploaded_.emplace(NewGeometry()).SetIndices(shape_->indices);
+void Mesh::Draw(size_t part, std::span<const Instance> instances) const {
+    DrawRun(OnGpu().geometry, shape_->parts[part], instances);
+}
+
+void Mesh::DrawSilhouette(size_t part, std::span<const Instance> instances) const {
+    Uploaded& uploaded = OnGpu();
+    DrawRun(uploaded.geometry, uploaded.silhouettes[part], instances);
+}
+
+Mesh::Uploaded Mesh::UploadTriangles() const {
+    Uploaded uploaded{NewGeometry()};
+    std::vector<uint32_t> indices = shape_->indices;
+    for (const std::vector<uint32_t>& silhouette : Silhouettes(*shape_)) {
+        uploaded.silhouettes.push_back({indices.size(), silhouette.size()});
+        indices.insert(indices.end(), silhouette.begin(), silhouette.end());
+    }
+    uploaded.geometry.SetIndices(indices);
+    return uploaded;
+}
+
+Mesh::Uploaded& Mesh::OnGpu() const {
+    if (!uploaded_) uploaded_ = UploadTriangles();
     if (std::exchange(uploadIsStale_, false)) {
         std::vector<GpuVertex> packed(vertices_.size());
         for (size_t i = 0; i < packed.size(); ++i) {
             packed[i] = {vertices_[i], normals_[i], shape_->uvs[i], shape_->colors[i]};
         }
-        uploaded_->SetVertices(packed);
+        uploaded_->geometry.SetVertices(packed);
     }
     return *uploaded_;
 }

@@ -19,7 +19,6 @@ public:
     struct Part {
         size_t first = 0;
         size_t count = 0;
-        bool isGround = false;  // it all faces up, so it can throw no shadow worth drawing
     };
 
     // The mesh as it was modelled. All four vertex lists have one length.
@@ -53,15 +52,25 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
 
-    // Uploaded when first drawn and after a change.
-    gl::Geometry& OnGpu() const;
+    // Draws one part once for each instance. The mesh is uploaded when it is first drawn and after a change.
+    void Draw(size_t part, std::span<const Instance> instances) const;
+    // The same with only as many triangles as the part's shadow needs.
+    void DrawSilhouette(size_t part, std::span<const Instance> instances) const;
 
 private:
+    struct Uploaded {
+        gl::Geometry geometry;
+        std::vector<Part> silhouettes;  // their indices follow the shape's
+    };
+
+    Uploaded UploadTriangles() const;
+    Uploaded& OnGpu() const;
+
     std::shared_ptr<const Shape> shape_;
     std::vector<Vec3> vertices_;
     std::vector<Vec3> normals_;
     Bounds bounds_;
-    mutable std::optional<gl::Geometry> uploaded_;
+    mutable std::optional<Uploaded> uploaded_;
     mutable bool uploadIsStale_ = true;
 };
 

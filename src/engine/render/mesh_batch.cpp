@@ -13,15 +13,6 @@ bool LookAlike(const MeshRenderer& a, const MeshRenderer& b) {
 
 }  // namespace
 
-void MeshBatch::Load() const {
-    first->GetMesh().OnGpu().SetInstances(instances);
-}
-
-void MeshBatch::Draw(size_t part) const {
-    const Mesh& mesh = first->GetMesh();
-    mesh.OnGpu().DrawIndexed(mesh.Parts()[part].first, mesh.Parts()[part].count, instances.size());
-}
-
 size_t MeshBatch::PartCount() const {
     return std::min(first->GetMesh().Parts().size(), first->materials.size());
 }

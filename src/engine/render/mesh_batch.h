@@ -11,9 +11,6 @@ struct MeshBatch {
     const MeshRenderer* first;
     std::vector<Mesh::Instance> instances;
 
-    // Makes the instances those that Draw uses, until another batch of the same mesh is loaded.
-    void Load() const;
-    void Draw(size_t part) const;
     size_t PartCount() const;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/srgb.h"
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
 
@@ -18,6 +19,7 @@ constexpr Quality SoftwareQuality{.shadowMapSize = 1024,
                                   .mipmaps = gl::Mipmaps::Nearest,
                                   .spriteMipmaps = gl::Mipmaps::None,
                                   .anisotropy = 1,
+                                  .smallestAngle = 0.022f,
                                   .smokeCoverage = 0.8f};
 
 Quality QualityFor(const Window& window) {
@@ -62,7 +64,7 @@ void Renderer::Draw() {
     if (const Camera* camera = Camera::Main(world_)) {
         DrawScene(*camera);
     } else {
-        BeginScreen();
+        BeginScreen(Vec3(0));
     }
 }
 
@@ -77,7 +79,7 @@ void Renderer::DrawScene(const Camera& camera) {
 
     BeginSolids();
     shadows_.Draw(frame, stage.meshes);
-    BeginScreen();
+    BeginScreen(LinearToSrgb(frame.lighting.fogColor));
     surfaces_.Prepare(frame, stage.meshes, sky_.Reflection());
     surfaces_.DrawOpaque(frame);
     sky_.Draw(frame);
@@ -91,11 +93,11 @@ void Renderer::DrawScene(const Camera& camera) {
     EndScene();
 }
 
-void Renderer::BeginScreen() const {
+void Renderer::BeginScreen(Vec3 color) const {
     const glm::ivec2 size = world_.Service<Screen>().size;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

@@ -21,7 +21,7 @@ public:
 
 private:
     void DrawScene(const Camera& camera);
-    void BeginScreen() const;
+    void BeginScreen(Vec3 color) const;
 
     World& world_;
     Quality quality_;

@@ -13,8 +13,15 @@ constexpr float LeadShare = 0.55f;    // of the reach, by which the centre lies 
 constexpr float TallestReceiver = 3;  // m
 constexpr float FurthestCaster = 90;  // m toward the sun
 
-bool CastsShadow(const Material* material, const Mesh::Part& part) {
-    return material && !material->transparent && !material->unlit && !part.isGround;
+bool CastsShadow(const Material* material) {
+    return material && !material->unlit && (!material->transparent || material->color.a > 0.5f);
+}
+
+// The box around a caster and the shadow it throws on the ground.
+Bounds WithItsShadow(Bounds box, Vec3 sun) {
+    const Vec3 fall = -sun * (std::max(box.max.y, 0.0f) / sun.y);
+    box.Encapsulate(Bounds{box.min + fall, box.max + fall});
+    return box;
 }
 
 }  // namespace
@@ -58,7 +65,10 @@ void ShadowMap::Draw(const Frame& frame, const std::vector<const MeshRenderer*>&
     const Frustum sunlit(matrix_);
     std::vector<const MeshRenderer*> casters;
     for (const MeshRenderer* renderer : renderers) {
-        if (sunlit.Touches(renderer->WorldBounds())) casters.push_back(renderer);
+        const Bounds& box = renderer->WorldBounds();
+        if (sunlit.Touches(box) && frame.frustum.Touches(WithItsShadow(box, frame.lighting.sunDirection))) {
+            casters.push_back(renderer);
+        }
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -67,12 +77,11 @@ void ShadowMap::Draw(const Frame& frame, const std::vector<const MeshRenderer*>&
     program_.Use();
     program_.Set("uViewProjection", matrix_);
     for (const MeshBatch& batch : Batch(casters)) {
-        batch.Load();
         for (size_t part = 0; part < batch.PartCount(); ++part) {
             const Material* material = batch.first->materials[part].get();
-            if (!CastsShadow(material, batch.first->GetMesh().Parts()[part])) continue;
+            if (!CastsShadow(material)) continue;
             gl::CullBackFaces(!material->doubleSided);
-            batch.Draw(part);
+            batch.first->GetMesh().DrawSilhouette(part, batch.instances);
         }
     }
 }

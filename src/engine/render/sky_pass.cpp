@@ -11,6 +11,7 @@ namespace {
 
 constexpr int DomeColumns = 48;
 constexpr int DomeRows = 24;
+constexpr int DrawnRows = DomeRows / 2 + 1;  // the ground hides the rest
 constexpr int ReflectionSize = 256;
 constexpr Color NoSky{0.05f, 0.05f, 0.06f};
 
@@ -27,7 +28,7 @@ Vec3 DirectionAt(Vec2 uv) {
 
 std::vector<DomeVertex> DomeTriangles() {
     std::vector<DomeVertex> vertices;
-    for (int row = 0; row < DomeRows; ++row) {
+    for (int row = 0; row < DrawnRows; ++row) {
         for (int column = 0; column < DomeColumns; ++column) {
             for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
                 const Vec2 uv = (Vec2(column, row) + corner) / Vec2(DomeColumns, DomeRows);
@@ -86,7 +87,7 @@ void SkyPass::Draw(const Frame& frame) const {
     program_.Set("uViewProjection", frame.viewProjection);
     panorama_->Bind();
     gl::CullBackFaces(false);
-    dome_.Draw(0, DomeRows * DomeColumns * 6);
+    dome_.Draw(0, DrawnRows * DomeColumns * 6);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ public:
     // Loads the panorama when it is another than last frame's.
     void Prepare(const Lighting& lighting);
     const gl::Texture& Reflection() const { return *reflection_; }
-    // Fills what nothing has been drawn over.
+    // Fills what nothing has been drawn over, down to just below the horizon.
     void Draw(const Frame& frame) const;
 
 private:

@@ -12,16 +12,16 @@ namespace {
 enum Unit { TextureUnit, ShadowUnit, ReflectionUnit };
 
 constexpr float RoughestGloss = 0.6f;
-constexpr float SmallestAngle = 0.005f;  // rad across; about four pixels
 
 // Nearest first by their far ends, which puts what stands on the ground before the ground.
-std::vector<const MeshRenderer*> InView(const Frame& frame, const std::vector<const MeshRenderer*>& renderers) {
+std::vector<const MeshRenderer*> InView(const Frame& frame, const std::vector<const MeshRenderer*>& renderers,
+                                        float smallestAngle) {
     std::vector<std::pair<float, const MeshRenderer*>> seen;
     for (const MeshRenderer* renderer : renderers) {
         const Bounds& box = renderer->WorldBounds();
         const float distance = glm::distance(box.Center(), frame.viewpoint.position);
         const float size = glm::length(box.Size());
-        if (size > distance * SmallestAngle && frame.frustum.Touches(box))
+        if (size > distance * smallestAngle && frame.frustum.Touches(box))
             seen.emplace_back(distance + size / 2, renderer);
     }
     std::ranges::stable_sort(seen, {}, [](const auto& entry) { return entry.first; });
@@ -36,7 +36,7 @@ void SurfacePass::Prepare(const Frame& frame, const std::vector<const MeshRender
     const Frustum shadowed(shadows_.Matrix());
     std::vector<const MeshRenderer*> within;
     std::vector<const MeshRenderer*> beyond;
-    for (const MeshRenderer* renderer : InView(frame, renderers)) {
+    for (const MeshRenderer* renderer : InView(frame, renderers, quality_.smallestAngle)) {
         (shadowed.Touches(renderer->WorldBounds()) ? within : beyond).push_back(renderer);
     }
     withinShadows_ = Batch(within);
@@ -73,8 +73,7 @@ void SurfacePass::Draw(const Frame& frame, const std::vector<Call>& calls) {
         if (std::exchange(current, &program) != &program) SetFrame(program, frame);
         const MeshRenderer& renderer = *call.batch->first;
         SetMaterial(program, *renderer.materials[call.part], renderer.emissionColor);
-        call.batch->Load();
-        call.batch->Draw(call.part);
+        renderer.GetMesh().Draw(call.part, call.batch->instances);
     }
 }
 
