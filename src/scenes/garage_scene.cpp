@@ -1,6 +1,11 @@
 #include "scenes/garage_scene.h"
 
+#include "scenes/garage/carousel.h"
 #include "scenes/garage/garage_home.h"
+#include "scenes/garage/messages_screen.h"
+#include "scenes/garage/shop_screen.h"
+#include "scenes/garage/upgrades_screen.h"
+#include "scenes/garage/workshop.h"
 #include "scenes/managers.h"
 
 using namespace engine;
@@ -9,11 +14,15 @@ namespace {
 
 void BuildGarage(SceneObject& root) {
     AddManagers(root);
-    [[maybe_unused]] GarageHome home = BuildGarageHome(root);
+    GarageHome home = BuildGarageHome(root);
+    AddCarousel(home, AddWorkshop(root));
+    AddUpgrades(home);
+    AddShop(home);
+    AddMessages(home);
 }
 
 }  // namespace
 
 SceneDefinition GarageScene() {
-    return {.build = BuildGarage};
+    return {.build = BuildGarage, .preload = WorkshopPreloadSteps()};
 }
