@@ -2,26 +2,11 @@
 
 #include "engine/scene/world.h"
 #include "engine/text/translations.h"
+#include "garage/widgets/ui_loading_indicator_rotation.h"
 
 using namespace engine;
 
 namespace theme {
-namespace {
-
-class Spin final : public Component {
-public:
-    explicit Spin(float speed) : speed_(speed) {}
-
-    void Update(float) override {
-        const auto angle = static_cast<float>(std::fmod(Time().UnscaledNow() * speed_, 360));
-        Object().SetLocalRotation(AngleAxis(-angle, ForwardAxis));
-    }
-
-private:
-    float speed_;  // degrees/s
-};
-
-}  // namespace
 
 Words Plain(std::string text) {
     Words words(std::move(text));
@@ -55,7 +40,8 @@ Image& Icon(Parent parent, const std::string& icon, const Box& box, Color color)
 
 SceneObject& Spinner(Parent parent, const Box& box) {
     SceneObject& spinner = Area(parent, WithDefaults(box, {.name = "Spinner", .size = Vec2(ThumbSize)}));
-    Icon(spinner, "spinner", {.flex = Fill}, BrightAccent).Object().Add<Spin>(400.0f);
+    Icon(spinner, "spinner", {.flex = Fill}, BrightAccent).Object().Add<UI_LoadingIndicatorRotation>().rotationSpeed =
+        -400;
     return spinner;
 }
 
@@ -68,7 +54,7 @@ Image& Glow(Parent parent, Color color, const Box& box) {
 Image& Sunburst(Parent parent, Color color, const Box& box) {
     Image& rays = Illustration(parent, "images/effects/rays.png", WithDefaults(box, {.name = "Rays", .pin = Center}));
     rays.color = color;
-    rays.Object().Add<Spin>(14.0f);
+    rays.Object().Add<UI_LoadingIndicatorRotation>().rotationSpeed = -14;
     return rays;
 }
 
