@@ -13,6 +13,7 @@
 #include "scenes/startup_scene.h"
 #include "services/analytics.h"
 #include "services/developer_mode.h"
+#include "services/publisher_config.h"
 
 using namespace engine;
 
@@ -36,6 +37,7 @@ Game::Game(World& world, const GameOptions& options) {
     const auto& device = world.Service<Device>();
     world.Provide<DeveloperMode>().enabled = options.developer;
     world.Provide<Catalogue>(world.Service<Assets>());
+    world.Provide<PublisherConfig>(world.Service<Assets>().ReadData(PublisherConfig::File));
     world.Provide<Analytics>(world.Service<DataFolder>().Path(), device);
 
     const std::string host = options.serverUrl.empty() ? StartLocalServer(world, options) : options.serverUrl;

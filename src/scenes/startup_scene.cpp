@@ -6,6 +6,7 @@
 #include "player/preference_keys.h"
 #include "scenes/managers.h"
 #include "scenes/theme/theme.h"
+#include "services/publisher_config.h"
 #include "startup/initial_data_loader.h"
 #include "startup/localized_text.h"
 
@@ -75,8 +76,9 @@ const char* LikelyDestination(const Preferences& save) {
 void Build(SceneObject& root) {
     AddLocalizer(root);
     auto& loader = root.AddChild("Loader").Add<InitialDataLoader>();
-    loader.GooglePlayURL = "https://play.google.com/store/search?q=Holeshot&c=apps";
-    loader.AppStoreURL = "https://apps.apple.com/search?term=Holeshot";
+    const auto& links = root.GetWorld().Service<PublisherConfig>().links;
+    loader.GooglePlayURL = links.googlePlay;
+    loader.AppStoreURL = links.appStore;
     loader.loadingScreenManager = LoadingScreens(root, LikelyDestination(root.GetWorld().Service<Preferences>()));
 
     SceneObject& screen = ScreenCanvas(root, "StartupScreen");

@@ -194,9 +194,12 @@ void InitialDataLoader::UpdateRequiredShow() {
     statusText->color = {1, 0, 0, 1};
 
     const Platform platform = Service<Device>().PlatformKind();
-    if (platform != Platform::Android && platform != Platform::IPhone) return;
-    const std::string store = platform == Platform::Android ? GooglePlayURL : AppStoreURL;
-    UpdateButton->GetInChildren<Button>()->Clicked.Subscribe(this, [this, store] { Service<Device>().OpenUrl(store); });
+    const std::string store = platform == Platform::Android  ? GooglePlayURL
+                              : platform == Platform::IPhone ? AppStoreURL
+                                                             : "";
+    Button& button = *UpdateButton->GetInChildren<Button>();
+    if (store.empty()) return button.Object().SetActive(false);
+    button.Clicked.Subscribe(this, [this, store] { Service<Device>().OpenUrl(store); });
 }
 
 void InitialDataLoader::UpdateStatus(std::string message) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player/preference_keys.h"
+#include "services/publisher_config.h"
 #include "startup/version.h"
 #include "support/test_game.h"
 
@@ -147,19 +148,23 @@ TEST_F(Startup, ABanComesBeforeTheVersion) {
 }
 
 TEST_F(Startup, AnOldClientIsSentToItsStore) {
-    const std::pair<Platform, const char*> cases[] = {
-        {Platform::Android, "play.google.com"}, {Platform::IPhone, "apps.apple.com"}, {Platform::Desktop, nullptr}};
-    for (const auto& [platform, store] : cases) {
+    const PublisherConfig::Links stores{.googlePlay = "https://android.example", .appStore = "https://iphone.example"};
+    const std::tuple<Platform, PublisherConfig::Links, const char*> cases[] = {
+        {Platform::Android, stores, "https://android.example"},
+        {Platform::IPhone, stores, "https://iphone.example"},
+        {Platform::Android, {}, nullptr},
+        {Platform::Desktop, stores, nullptr}};
+    for (const auto& [platform, links, store] : cases) {
         game.setup.platform = platform;
         game.openedUrls.clear();
         RestartAgainst({.minVersion = "1.0.1"});
+        game.Service<PublisherConfig>().links = links;
         EXPECT_EQ(FinalStatus(), "Please update the game to version 1.0.1");
+        EXPECT_TRUE(game.IsShown("UpdatePanel"));
+        ASSERT_EQ(game.IsShown("UpdateButton"), store != nullptr);
+        if (!store) continue;
         game.Tap("UpdateButton");
-        if (store) {
-            EXPECT_THAT(game.openedUrls, testing::ElementsAre(HasSubstr(store)));
-        } else {
-            EXPECT_THAT(game.openedUrls, IsEmpty());
-        }
+        EXPECT_THAT(game.openedUrls, testing::ElementsAre(store));
     }
     game.setup.platform = Platform::Web;
     game.RestartWithoutQuitting();

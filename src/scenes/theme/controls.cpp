@@ -1,6 +1,7 @@
 #include "scenes/theme/controls.h"
 
 #include "engine/audio/audio.h"
+#include "engine/platform/device.h"
 
 using namespace engine;
 
@@ -93,6 +94,13 @@ Button& SecondaryButton(Parent parent, const Words& words, const Box& box) {
 
 Button& DangerButton(Parent parent, const Words& words, const Box& box) {
     return TextButton(parent, words, box, DangerFace, Action);
+}
+
+Button& LinkButton(Parent parent, const Words& words, const std::string& url, const Box& box) {
+    Button& button = SecondaryButton(parent, words, box);
+    button.Clicked.Subscribe(&button, [&button, url] { button.Service<Device>().OpenUrl(url); });
+    if (url.empty()) button.Object().SetActive(false);
+    return button;
 }
 
 Button& HeroButton(Parent parent, const Words& words, const Box& box) {

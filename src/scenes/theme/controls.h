@@ -16,6 +16,8 @@ engine::Button& Clickable(engine::SceneObject& object);
 engine::Button& PrimaryButton(Parent parent, const Words& words, const Box& box = {});
 engine::Button& SecondaryButton(Parent parent, const Words& words, const Box& box = {});
 engine::Button& DangerButton(Parent parent, const Words& words, const Box& box = {});
+// Opens a web address; with none, it is hidden.
+engine::Button& LinkButton(Parent parent, const Words& words, const std::string& url, const Box& box = {});
 // The one large button of a screen.
 engine::Button& HeroButton(Parent parent, const Words& words, const Box& box = {});
 engine::Label& LabelOf(const engine::Button& button);
