@@ -1,0 +1,30 @@
+#include "allocations.h"
+
+#include <cstddef>
+
+namespace {
+
+thread_local int64_t count = 0;
+
+}  // namespace
+
+int64_t AllocationCount() {
+    return count;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+
+extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) {
+    ++count;
+}
+
+#else
+
+extern "C" void* __libc_malloc(size_t size);
+
+extern "C" void* malloc(size_t size) noexcept {
+    ++count;
+    return __libc_malloc(size);
+}
+
+#endif
