@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "garage/currency_display_manager.h"
+#include "player/inventory_manager.h"
 #include "player/names.h"
 #include "player/player_manager.h"
 #include "scenes/garage/top_bar.h"
@@ -27,15 +27,23 @@ public:
     }
 };
 
-// Shows whatever another label shows.
-class LabelMirror final : public Component {
+// Keeps the label on its object at the player's amount of a currency.
+class Balance final : public Component {
 public:
-    explicit LabelMirror(Ref<Label> source) : source_(std::move(source)) {}
+    explicit Balance(std::string currency) : currency_(std::move(currency)) {}
 
-    void LateUpdate(float) override { Object().Get<Label>()->text = source_->text; }
+    void Awake() override {
+        InventoryManager::OnCurrencyChanged.Subscribe(this, &Balance::Show);
+        Show();
+    }
 
 private:
-    Ref<Label> source_;
+    void Show() {
+        const int amount = InventoryManager::Instance->GetCurrencyAmount(currency_);
+        Object().Get<Label>()->text = Service<Culture>().Grouped(amount);
+    }
+
+    std::string currency_;
 };
 
 SceneObject& AddPopupSlots(SceneObject& root) {
@@ -79,8 +87,7 @@ void OpensOnClick(Button& button, SceneObject& window) {
     button.Clicked.Subscribe(&window, [&window] { window.SetActive(true); });
 }
 
-void AddBalances(const GarageHome& home, Parent header) {
-    const CurrencyDisplayManager& bar = home.bar.currencies;
-    CurrencyTag(header, items::Credits).amount.Object().Add<LabelMirror>(bar.creditsText);
-    CurrencyTag(header, items::Gold).amount.Object().Add<LabelMirror>(bar.goldText);
+void AddBalances(Parent header) {
+    for (const char* currency : {items::Credits, items::Gold})
+        CurrencyTag(header, currency).amount.Object().Add<Balance>(currency);
 }

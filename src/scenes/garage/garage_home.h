@@ -2,7 +2,6 @@
 
 #include "scenes/theme/theme.h"
 
-class CurrencyDisplayManager;
 class PlayerManager;
 
 // Pop-ups that can be due together, in the order the player meets them.
@@ -18,7 +17,6 @@ struct GarageHome {
         engine::Label& rank;
         engine::Button& messagesButton;
         engine::Button& settingsButton;
-        CurrencyDisplayManager& currencies;
     };
 
     struct Menus {
@@ -52,4 +50,4 @@ GarageHome BuildGarageHome(engine::SceneObject& root);
 void OpensOnClick(engine::Button& button, engine::SceneObject& window);
 
 // The player's Credits and Gold, for the header of a window that hides the top bar.
-void AddBalances(const GarageHome& home, theme::Parent header);
+void AddBalances(theme::Parent header);

@@ -22,6 +22,18 @@ constexpr float FiltersWidth = 3 * ThumbSize + 2 * SmallGap;
 // The pool of light that a car's picture stands in.
 constexpr Surface Spotlight{.color = Steel.WithAlpha(0), .fadeTo = Steel.WithAlpha(0.7f), .cornerRadius = Radius};
 
+// Repeats a label's text behind it. The shop's colour for an owned car is too faint to be read alone on a dark card.
+class TextBacking final : public Component {
+public:
+    TextBacking(Label& back, Label& front) : back_(back), front_(front) {}
+
+    void LateUpdate(float) override { back_->text = front_->text; }
+
+private:
+    Ref<Label> back_;
+    Ref<Label> front_;
+};
+
 SceneObject& CarCard(SceneObject& parent) {
     Button& card = CardButton(parent, {.padding = Vec2(Radius), .hidden = true});
     Illustration(card, "", {.name = car_card::Icon});
@@ -33,7 +45,8 @@ SceneObject& CarCard(SceneObject& parent) {
         {.name = car_card::Badge, .size = {0, 40}, .gap = SmallGap, .padding = Vec2(Gap, 0), .justify = Align::Center});
     badge.Add<Image>().SetSurface(Ribbon);
     Illustration(badge, "", {.name = car_card::BadgeIcon, .size = Vec2(SmallIcon)});
-    Text(badge, "", Strong, {.name = car_card::BadgeText});
+    Label& backing = Text(badge, "", Strong.Colored(Muted), {.name = "Backing"});
+    badge.Add<TextBacking>(backing, Text(backing, "", Strong, {.name = car_card::BadgeText, .flex = Fill}));
     return card.Object();
 }
 
@@ -119,7 +132,7 @@ void AddPurchaseNotice(GarageHome& home, CarShopDisplay& shop) {
 
 void AddShop(GarageHome& home) {
     const WindowParts window = ModalWindow(home.windows, "Shop", "CarShop.Title", WindowSize::Full);
-    AddBalances(home, window.header);
+    AddBalances(window.header);
 
     auto& shop = window.root.Add<CarShopDisplay>();
     shop.carCardTemplate = CarCard;

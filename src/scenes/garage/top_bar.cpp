@@ -12,12 +12,10 @@ namespace {
 constexpr Surface BarFace{.color = Ink.WithAlpha(0.92f), .fadeTo = Ink.WithAlpha(0.72f)};
 
 void AddLevel(SceneObject& bar, CurrencyDisplayManager& display) {
-    SceneObject& level =
-        Column(bar, {.name = "Experience", .size = {160, 0}, .gap = SmallGap, .padding = Vec2(SmallGap, 0)});
-    SceneObject& figures = Row(level, {.gap = SmallGap, .align = Align::End});
-    display.levelText = Text(figures, "", Strong, {.name = "PlayerLevel"});
-    display.freeXPText = Text(figures, "", Caption.Colored(Info).RightAligned(), {.name = "FreeEXP", .flex = Wide});
-    display.levelSlider = ProgressBar(level, {.name = "LevelProgress"}, Info);
+    SceneObject& level = Column(bar, {.name = "Experience", .size = {124, 0}, .gap = 2, .padding = Vec2(SmallGap, 0)});
+    display.levelText = Text(level, "", Strong, {.name = "PlayerLevel"});
+    display.levelSlider = ProgressBar(level, {.name = "LevelProgress", .size = {0, 8}}, Info);
+    display.freeXPText = Text(level, "", Overline.Colored(Info), {.name = "FreeEXP"});
     display.freeXPLayoutGroup = level.Get<Widget>();
 }
 
@@ -66,8 +64,7 @@ GarageHome::TopBar AddTopBar(SceneObject& root, SceneObject& screen) {
             nickname,
             rank,
             IconButton(bar, "mail", {.name = "MessagesButton"}),
-            IconButton(bar, "settings", {.name = "SettingsButton"}),
-            display};
+            IconButton(bar, "settings", {.name = "SettingsButton"})};
 }
 
 std::string ItemPicture(const std::string& item) {

@@ -73,7 +73,7 @@ void AddDetails(Parent body, UpgradeManager& screen) {
     screen.moduleNameText = Text(heading, "", Title, {.name = "ModuleName", .flex = Wide});
     screen.moduleLevelText = Text(heading, "", Heading.Colored(BrightAccent), {.name = "ModuleLevel"});
     AddLevelBar(about, screen);
-    screen.moduleDescriptionText = Text(about, "", Caption.Wrapped(), {.name = "ModuleDescription"});
+    screen.moduleDescriptionText = Text(about, "", Caption.Wrapped().Colored(Paper), {.name = "ModuleDescription"});
 
     SceneObject& purchase = Column(details, {.size = {240, 0}, .gap = SmallGap});
     SceneObject& price = Row(purchase, {.gap = SmallGap, .justify = Align::Center});
@@ -99,7 +99,7 @@ void AddUpgrades(GarageHome& home) {
     const UpgradeData& prices = home.root.GetWorld().Service<Catalogue>().upgradeData;
     const WindowParts window = WindowOverWorkshop(home);
     FollowSelectedCar(Text(window.header, "", Heading, {.name = "CarName", .flex = Wide}));
-    AddBalances(home, window.header);
+    AddBalances(window.header);
 
     auto& screen = window.root.Add<UpgradeManager>();
     screen.upgradeData = &prices;

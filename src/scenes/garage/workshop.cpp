@@ -24,12 +24,12 @@ void AddOrbitCamera(SceneObject& workshop) {
 
     auto& orbit = camera.Object().Add<GarageCamController>();
     orbit.target = workshop.AddChild("CameraTarget");
-    orbit.target->SetLocalPosition({0, 0.5f, 0});
+    orbit.target->SetLocalPosition({0, 0.5f, 0.45f});  // toward the nose, which is nearer and so looks larger
     orbit.xRotation = 218;
     orbit.yRotation = 9;
     orbit.minYAngle = 1;
     orbit.maxYAngle = 35;
-    orbit.distanceToTarget = 6.2f;
+    orbit.distanceToTarget = 6.3f;
     orbit.minDistance = 4.6f;
     orbit.sensitivity = 15;
     camera.Object().SetLocalRotation(Euler({orbit.yRotation, orbit.xRotation, 0}));
