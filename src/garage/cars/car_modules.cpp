@@ -22,7 +22,7 @@ void CarModules::LoadModuleLevels(const CarSO* car) {
 std::optional<CarModules::Price> CarModules::NextPrice(const UpgradeData& prices, UpgradeData::Module module) const {
     const UpgradeData::UpgradeCost* cost = prices.FindCost(module, carTierLevel);
     const int level = LevelOf(module);
-    if (!cost || level < 0 || IsMaxed(module)) return std::nullopt;
+    if (!cost || IsMaxed(module)) return std::nullopt;
     return Price{cost->stageCashCosts[level], cost->stageGoldCosts[level]};
 }
 
