@@ -21,10 +21,16 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) {
 #else
 
 extern "C" void* __libc_malloc(size_t size);
+extern "C" void* __libc_calloc(size_t items, size_t size);
 
 extern "C" void* malloc(size_t size) noexcept {
     ++count;
     return __libc_malloc(size);
+}
+
+extern "C" void* calloc(size_t items, size_t size) noexcept {
+    ++count;
+    return __libc_calloc(items, size);
 }
 
 #endif

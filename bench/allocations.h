@@ -2,5 +2,5 @@
 
 #include <cstdint>
 
-// How often this thread has called malloc, which both operator new and the C libraries go through.
+// How often this thread has called malloc, as operator new does, or calloc, as Bullet does.
 int64_t AllocationCount();
