@@ -1,7 +1,9 @@
 """A car being built: its surfaces, and the operations that work details into them."""
 
+from dataclasses import replace
 from math import asin, cos, pi, sin
 
+from dataclasses import replace
 from mathutils import Vector
 
 from carving import SIDE, TOP, FlatView, WrapView, cut, rim, sink, slice_by
@@ -73,7 +75,8 @@ class Car:
         self.add(lifted(restyled(inside, finish), INLAY_HEIGHT * layer), node)
 
     def seam(self, view, path, closed=False):
-        self.inlay(view, stroke(path, 0.008, closed), VOID)
+        """A shut line, in a shade of the paint: a black one breaks into dashes once it is thinner than a pixel."""
+        self.inlay(view, stroke(path, 0.011, closed), replace(self.paint, tint="808080"))
 
     def repaint(self, view, outline, finish):
         inside, outside = cut(self.shell, view, outline)
@@ -185,7 +188,8 @@ class Car:
         cabin = self.cabin
         windscreen = self._screen(lerp(cabin.cowl, cabin.brow[0], 0.05), lerp(cabin.cowl, cabin.brow[0], 0.93), 0.91)
         rear_screen = self._screen(*(lerp(cabin.crest[0], cabin.foot, share) for share in cabin.screen), 0.83)
-        for view, outline, node, frame in ((TOP, windscreen, "Glass_Front", BLACK), (TOP, rear_screen, "Glass_Rear", BLACK),
+        for view, outline, node, frame in ((TOP, windscreen, "Glass_Front", BLACK),
+                                           (TOP, rear_screen, "Glass_Rear", BLACK),
                                            (SIDE, self._side_window(), "Glass_{Side}", trim)):
             self.inlay(view, stroke(outline, 0.02, closed=True), frame, on=self.roof)
             glass, self.roof = cut(self.roof, view, outline)
@@ -199,7 +203,8 @@ class Car:
     def _screen(self, first, last, width):
         half = [*((t, first) for t in steps(0, width, 4)), *((width, y) for y in steps(first, last, 3)[1:-1]),
                 *((t, last) for t in steps(width, 0, 4))]
-        return rounded(across([(abs(p.x) if t else 0, p.y) for t, y in half for p in [self.cabin.roof_point(t, y)]]), 0.06)
+        return rounded(across([(abs(p.x) if t else 0, p.y) for t, y in half for p in [self.cabin.roof_point(t, y)]]),
+                       0.06)
 
     def _side_window(self):
         cabin = self.cabin

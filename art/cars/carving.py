@@ -34,7 +34,7 @@ class FlatView:
 class WrapView:
     """Wraps round one end of the car from an upright axis a metre inside it.
 
-    u is the angle from the centre line, which is close to metres along the bumper (the corner is near 0.75); v is height.
+    u is the angle from the centre line, about metres along the bumper (the corner is near 0.75); v is height.
     """
 
     def __init__(self, end):

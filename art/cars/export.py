@@ -80,5 +80,6 @@ def _primitives(faces, light):
     primitives = defaultdict(list)
     for face in faces:
         tint = Vector(linear(face.finish.tint))
-        primitives[face.finish.material] += [(p, n, tint * light(face, p, n)) for p, n in zip(face.points, face.normals)]
+        primitives[face.finish.material] += [(p, n, tint * light(face, p, n))
+                                             for p, n in zip(face.points, face.normals)]
     return primitives

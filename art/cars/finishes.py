@@ -29,7 +29,7 @@ class Finish:
     tint: str = "ffffff"
 
 
-def paint(colour, metallic=0.25):
+def paint(colour, metallic):
     return Finish(Material("Paint", colour, metallic, roughness=0.24))
 
 
@@ -42,7 +42,7 @@ def matte(tint):
 
 
 def metal(tint):
-    return Finish(Material("Metal", metallic=0.65, roughness=0.28), tint)
+    return Finish(Material("Metal", metallic=0.5, roughness=0.28), tint)
 
 
 BLACK = gloss("0c0d10")
@@ -50,15 +50,15 @@ WHITE = gloss("f1efe8")
 CARBON = gloss("1b1c20")
 PLASTIC = matte("242529")
 VOID = matte("070708")
-RUBBER = matte("1e1e20")
-LINING = matte("35363b")
+RUBBER = matte("2b2b2e")
+LINING = matte("44464c")
 CHROME = metal("eef0f3")
 STEEL = metal("8a8d93")
-GUNMETAL = metal("45484f")
+GUNMETAL = metal("70747d")
 
 GLASS = Finish(Material("Glass", "0a1118", roughness=0.06, alpha=0.8))
 DIAL = Finish(Material("Dial", "ffb030", glow="e89a18"))
 MAIN_LAMP = Finish(Material("MainLamp", "e8f0ff", roughness=0.15, glow="a8b0bc"))
-BRAKE_LAMP = Finish(Material("BrakeLamp", "d00a10", roughness=0.2, glow="8c0306"))
+BRAKE_LAMP = Finish(Material("BrakeLamp", "c00810", roughness=0.2, glow="680204"))
 REVERSE_LAMP = Finish(Material("ReverseLamp", "d8dade", roughness=0.2, glow="303030"))
 TURN_LAMP = Finish(Material("TurnLamp", "f08a10", roughness=0.2, glow="582800"))

@@ -42,7 +42,8 @@ def doors(car, *edges, handle=None):
 
 
 def bonnet_seam(car, half_width, front):
-    car.seam(TOP, [(half_width + 0.08, car.cabin.cowl - 0.2), (half_width, front - 0.14), (half_width * 0.6, front - 0.035),
+    car.seam(TOP,
+             [(half_width + 0.08, car.cabin.cowl - 0.2), (half_width, front - 0.14), (half_width * 0.6, front - 0.035),
                    (-0.01, front)])
 
 
@@ -51,11 +52,13 @@ def boot_seam(car, low, high, half_width):
 
 
 def reflectors(car, u, height):
-    car.inlay(car.tail, [(u, height), (u + 0.2, height), (u + 0.21, height + 0.024), (u - 0.02, height + 0.024)], gloss("8c0a10"))
+    car.inlay(car.tail, [(u, height), (u + 0.2, height), (u + 0.21, height + 0.024), (u - 0.02, height + 0.024)],
+              gloss("8c0a10"))
 
 
 def corner_vents(car, low, high, u=0.7):
-    grille(car, car.tail, [(u + 0.04, low), (u + 0.1, low), (u + 0.11, high), (u, high - 0.02)], radius=0.015, depth=0.02)
+    grille(car, car.tail, [(u + 0.04, low), (u + 0.1, low), (u + 0.11, high), (u, high - 0.02)], radius=0.015,
+           depth=0.02)
 
 
 def plate_recess(car, height):
@@ -78,13 +81,15 @@ def mirrors(car, finish=None):
 
     car.add(loft([ring(-0.03, 1), ring(0.015, 0.98), ring(0.055, 0.55)], finish or car.paint, 65))
     car.add(skin([ring(-0.032, 0.85)], metal("70808c")))
-    stalk = [[p + Vector((0, y, z)) for y, z in ((-0.025, 0), (0.03, 0), (0, 0.022))] for p in (base - X * 0.02, centre - Z * 0.035)]
-    car.add(loft(stalk, BLACK))
+    stalk = [[p + Vector((0, y, z)) for y, z in ((-0.025, 0), (0.03, 0), (0, 0.022))]
+             for p in (base - X * 0.02, centre - Z * 0.035)]
+    car.add(loft(stalk, PLASTIC))
 
 
-def splitter(car, reach=0.04, finish=CARBON, to=0.92):
+def splitter(car, reach=0.04, finish=PLASTIC, to=0.92):
     path = [(u, car.body.nose.bottom + 0.02) for u in steps(0, to, 8)]
-    car.moulding(car.nose, path, [(-0.08, -0.04), (reach, -0.04), (reach, -0.022), (-0.02, 0.005)], finish, "Bumper_Front",
+    car.moulding(car.nose, path, [(-0.08, -0.04), (reach, -0.04), (reach, -0.022), (-0.02, 0.005)], finish,
+                 "Bumper_Front",
                  tuck=reach * 0.7)
 
 
@@ -103,9 +108,10 @@ def skirts(car, finish=CARBON, reach=0.03):
 def diffuser(car, half_width, top, fins=2, finish=PLASTIC):
     """A dark valance up to a height, with fins on each side of the centre."""
     bottom = car.body.tail.bottom
-    car.repaint(car.rear, across([(half_width + 0.08, 0), (half_width + 0.06, bottom + 0.04), (half_width - 0.05, top)]), finish)
+    car.repaint(car.rear,
+                across([(half_width + 0.08, 0), (half_width + 0.06, bottom + 0.04), (half_width - 0.05, top)]), finish)
     path = [(u, bottom + 0.015) for u in steps(0, half_width * 0.95, 4)]
-    car.moulding(car.tail, path, [(-0.2, -0.06), (0.025, -0.02), (0.025, 0), (-0.05, 0.01)], CARBON, "Bumper_Rear")
+    car.moulding(car.tail, path, [(-0.2, -0.06), (0.025, -0.02), (0.025, 0), (-0.05, 0.01)], finish, "Bumper_Rear")
     for i in range(fins):
         point, _ = car.hit(car.rear, 0.075 + 0.15 * i, bottom + 0.07)
         blade = (-0.02, 0.02), (-0.04, -0.09), (0.3, -0.12), (0.05, 0.02)
@@ -113,7 +119,8 @@ def diffuser(car, half_width, top, fins=2, finish=PLASTIC):
 
 
 def exhausts(car, height, *offsets, radius=0.04, stretch=1.0, both_sides=True):
-    pipe = lathe([(radius, -0.2), (radius, 0), (radius * 0.8, 0)], CHROME, 10) + lathe([(radius * 0.8, 0), (0, -0.02)], VOID, 10)
+    pipe = lathe([(radius, -0.2), (radius, 0), (radius * 0.8, 0)], CHROME, 10) + lathe([(radius * 0.8, 0), (0, -0.02)],
+                                                                                       VOID, 10)
     pipe = transformed(pipe, Matrix.Scale(stretch, 4, X))
     y = min(car.hit(car.rear, x, height + radius * 0.5)[0].y for x in offsets) - 0.04
     for x in offsets:
@@ -129,7 +136,8 @@ def _writing(text, height, pen, finish):
         for a, b in zip(map(Vector, path), map(Vector, path[1:])):
             along = (b - a).normalized() * pen / 2
             side = Vector((-along.y, along.x))
-            polygons.append([p.to_3d() for p in (a - along - side, b + along - side, b + along + side, a - along + side)])
+            polygons.append([p.to_3d()
+                             for p in (a - along - side, b + along - side, b + along + side, a - along + side)])
     return skin(polygons, finish)
 
 
@@ -156,7 +164,8 @@ def wing(car, y, z, half_span, chord=0.26, posts=0.42, finish=CARBON, plates=Non
     rings = [_aerofoil(x, y + 0.06 * (x / half_span) ** 2, z, chord) for x in steps(-half_span, half_span, 4)]
     car.add_lone(loft(rings, finish, 50), "Spoiler")
     end = (0.5, -0.03), (0.4, 0.035), (-0.6, 0.085), (-0.55, -0.03), (-0.1, -0.06)
-    car.add(loft([[(x, y + 0.06 + share * chord, z + rise) for share, rise in end] for x in (half_span, half_span + 0.012)],
+    car.add(loft([[(x, y + 0.06 + share * chord, z + rise) for share, rise in end]
+                  for x in (half_span, half_span + 0.012)],
                  plates or finish), "Spoiler")
     foot, _ = car.hit(TOP, posts, y + 0.16)
     post = (y + 0.25, foot.z - 0.03), (y + 0.1, foot.z - 0.03), (y - 0.04, z + 0.005), (y + 0.07, z)
@@ -179,9 +188,11 @@ def scoop(car, y, half_width, length, height, finish=None):
 
     def ring(at, scale, rise):
         z = car.hit(TOP, 0, at)[0].z
-        return [(x * half_width * scale, at, z + up) for x, up in ((-1.1, -0.025), (-0.85, rise * 0.9), (0, rise), (0.85, rise * 0.9), (1.1, -0.025))]
+        return [(x * half_width * scale, at, z + up)
+                for x, up in ((-1.1, -0.025), (-0.85, rise * 0.9), (0, rise), (0.85, rise * 0.9), (1.1, -0.025))]
 
-    car.add_lone(loft([ring(y, 1, height), ring(y - length * 0.4, 1, height * 0.8), ring(y - length, 0.8, 0)], finish or car.paint))
+    car.add_lone(loft([ring(y, 1, height), ring(y - length * 0.4, 1, height * 0.8), ring(y - length, 0.8, 0)],
+                      finish or car.paint))
     car.add_lone(loft([ring(y + 0.003, 0.88, height - 0.012), ring(y - 0.01, 0.88, height - 0.012)], VOID))
 
 
@@ -216,4 +227,5 @@ def fin(car, front, back, height, finish):
 def louvres(car, half_width, front, back, count):
     """Slats across the engine cover."""
     for y in steps(front, back, count - 1):
-        car.inlay(TOP, across([(0, y - 0.05), (half_width, y - 0.02), (half_width, y + 0.025), (0, y)]), VOID, on=car.roof + car.shell)
+        car.inlay(TOP, across([(0, y - 0.05), (half_width, y - 0.02), (half_width, y + 0.025), (0, y)]), VOID,
+                  on=car.roof + car.shell)

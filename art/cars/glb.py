@@ -1,4 +1,4 @@
-"""Writes a car's nodes as binary glTF. Blender 3.4's exporter scrambles the vertex colours of a mesh with several materials."""
+"""Writes a car as binary glTF. Blender 3.4's exporter scrambles the vertex colours of a mesh of several materials."""
 
 import numpy
 from mathutils import Matrix
@@ -29,7 +29,8 @@ class Model(Document):
         positions = vertices[:, :3].astype(numpy.float32)
         return {
             "attributes": {
-                "POSITION": self._accessor(positions, "float32", min=positions.min(0).tolist(), max=positions.max(0).tolist()),
+                "POSITION": self._accessor(positions, "float32", min=positions.min(0).tolist(),
+                                           max=positions.max(0).tolist()),
                 "NORMAL": self._accessor(vertices[:, 3:6], "float32"),
                 "COLOR_0": self._accessor(numpy.round(vertices[:, 6:] * 0xffff), "uint16", normalized=True),
             },

@@ -1,6 +1,6 @@
 """Lamps. A cluster is a four-cornered housing (inner bottom, outer bottom, outer top, inner top) filled with lenses."""
 
-from finishes import BLACK, BRAKE_LAMP, CHROME, MAIN_LAMP, REVERSE_LAMP, TURN_LAMP, gloss
+from finishes import BLACK, BRAKE_LAMP, CHROME, MAIN_LAMP, REVERSE_LAMP, TURN_LAMP, VOID, matte
 from mesh import lathe, placed
 from outlines import ellipse, rectangle, rounded, within
 
@@ -19,9 +19,11 @@ EYEBROW = [(MAIN, [(0.05, 0.68), (0.84, 0.68), (0.8, 0.14), (0.9, 0.14), (0.95, 
 BLADE = [(MAIN, [(0.05, 0.12), (0.95, 0.12), (0.95, 0.85), (0.87, 0.85), (0.84, 0.34), (0.05, 0.34)]),
          *((MAIN, rectangle(u, 0.5, u + 0.12, 0.82)) for u in (0.32, 0.49, 0.66)),
          (FRONT_TURN, rectangle(0.08, 0.5, 0.26, 0.8))]
-PEARLS = [*((MAIN, ellipse(u, 0.55, 0.06, 0.16, 8)) for u in (0.32, 0.52, 0.72)), (MAIN, rectangle(0.12, 0.16, 0.88, 0.23)),
+PEARLS = [*((MAIN, ellipse(u, 0.55, 0.06, 0.16, 8)) for u in (0.32, 0.52, 0.72)),
+          (MAIN, rectangle(0.12, 0.16, 0.88, 0.23)),
           (FRONT_TURN, rectangle(0.1, 0.38, 0.17, 0.74))]
-HOOK = [(BRAKE, [(0.04, 0.62), (0.78, 0.62), (0.78, 0.34), (0.5, 0.34), (0.45, 0.1), (0.95, 0.1), (0.95, 0.9), (0.04, 0.9)]),
+HOOK = [(BRAKE,
+         [(0.04, 0.62), (0.78, 0.62), (0.78, 0.34), (0.5, 0.34), (0.45, 0.1), (0.95, 0.1), (0.95, 0.9), (0.04, 0.9)]),
         (REVERSE, rectangle(0.08, 0.2, 0.38, 0.5)), (REAR_TURN, rectangle(0.45, 0.4, 0.74, 0.56))]
 SPLIT = [(BRAKE, rectangle(0.03, 0.46, 0.97, 0.92)), (REVERSE, rectangle(0.05, 0.12, 0.42, 0.36)),
          (REAR_TURN, rectangle(0.47, 0.12, 0.95, 0.36))]
@@ -39,7 +41,7 @@ def cluster(car, view, housing, lenses, radius=0.025):
     if housing[0][0] == 0:  # a bar that runs on into the other half
         outline = rounded([(-0.1, housing[0][1]), *housing[1:3], (-0.1, housing[3][1])], radius)
     tail_lamp = any(kind is BRAKE for kind, _ in lenses)
-    floor = car.recess(view, outline, 0.008, gloss("2a0608" if tail_lamp else "14171c"), BLACK)
+    floor = car.recess(view, outline, 0.008, matte("1c0608" if tail_lamp else "14171c"), VOID)
     for (finish, node), shape in lenses:
         car.inlay(view, within(housing, shape), finish, on=floor, node=node)
 

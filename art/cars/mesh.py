@@ -58,7 +58,8 @@ def skin(polygons, finish, crease=40):
 def quads(rows, closed=False):
     """The cells of a grid. They face the viewer who sees each row run to the right and the rows climb."""
     rows = [[Vector(p) for p in (row + row[:1] if closed else row)] for row in rows]
-    return [[low[i], low[i + 1], high[i + 1], high[i]] for low, high in zip(rows, rows[1:]) for i in range(len(low) - 1)]
+    return [[low[i], low[i + 1], high[i + 1], high[i]] for low, high in zip(rows, rows[1:])
+            for i in range(len(low) - 1)]
 
 
 def loft(rings, finish, crease=40):
@@ -113,4 +114,5 @@ def restyled(faces, finish=None, node=None):
 
 
 def ray_tree(faces):
-    return BVHTree.FromPolygons([p for f in faces for p in f.points], [(i, i + 1, i + 2) for i in range(0, 3 * len(faces), 3)])
+    return BVHTree.FromPolygons([p for f in faces for p in f.points],
+                                [(i, i + 1, i + 2) for i in range(0, 3 * len(faces), 3)])

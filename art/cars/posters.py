@@ -64,7 +64,8 @@ def on_the_strip(sky, distance, entries, eye, target, lens, roll):
 
 
 def race():
-    on_the_strip("sunset", 316, [("talvera", 1.7, 0), ("grullo", -1.8, 0.5)], (3.0, -7.0, 0.8), (-1.75, 0, 1.25), 36, -3)
+    on_the_strip("sunset", 316, [("talvera", 1.7, 0), ("grullo", -1.8, 0.5)], (3.0, -7.0, 0.8), (-1.75, 0, 1.25), 36,
+                 -3)
     return "loading/race.jpg", LOADING_SIZE
 
 

@@ -86,7 +86,8 @@ def _collapse(vertex, target, fan, vanishing):
 
 def _keeps_the_look(faces, fan, vertex):
     point = _corner(fan[0], vertex)[0]
-    nearest, face = min(((closest_point_on_tri(point, *f.points), f) for f in faces), key=lambda pair: (pair[0] - point).length)
+    nearest, face = min(((closest_point_on_tri(point, *f.points), f) for f in faces),
+                        key=lambda pair: (pair[0] - point).length)
     blended = barycentric_transform(nearest, *face.points, *face.normals)
     turn = min(blended.angle(_corner(f, vertex)[1], MAX_TURN) for f in fan)
     is_shiny = face.finish.material.roughness < 0.5

@@ -63,7 +63,8 @@ class Body:
                               (self.tail.y, self.tail.bottom)])
 
     def faces(self, finish):
-        stations = [*self._overhang(self.tail), *steps(-self.axle, self.axle, 12)[1:-1], *self._overhang(self.nose)[::-1]]
+        stations = [*self._overhang(self.tail), *steps(-self.axle, self.axle, 12)[1:-1],
+                    *self._overhang(self.nose)[::-1]]
         ring = [*((t, self.tail.y) for t in COLUMNS[:-1]), *((1, y) for y in stations),
                 *((t, self.nose.y) for t in COLUMNS[-2::-1])]
         wall = [[self._point(t, y, row) for t, y in ring] for row in range(len(ROWS))]
@@ -73,7 +74,8 @@ class Body:
     def _overhang(self, end):
         sign = 1 if end.y > 0 else -1
         corner = end.y - sign * end.corner
-        return [end.y, *(lerp(end.y, corner, share) for share in (0.2, 0.42, 0.68)), *steps(corner, sign * self.axle, 4)]
+        return [end.y, *(lerp(end.y, corner, share) for share in (0.2, 0.42, 0.68)),
+                *steps(corner, sign * self.axle, 4)]
 
     def _point(self, t, station, row):
         end, sign = (self.nose, 1) if station > 0 else (self.tail, -1)
@@ -123,7 +125,8 @@ class Cabin:
             (self.foot, self.rear_z)])
         front = [lerp(self.cowl, self.brow[0], share) for share in (0, 0.22, 0.44, 0.66, 0.84)]
         rear = [lerp(self.crest[0], self.foot, share) for share in (0.14, 0.32, 0.52, 0.76, 1)]
-        self.stations = [*front, *steps(self.brow[0], self.peak[0], 2), *steps(self.peak[0], self.crest[0], 3)[1:], *rear]
+        self.stations = [*front, *steps(self.brow[0], self.peak[0], 2), *steps(self.peak[0], self.crest[0], 3)[1:],
+                         *rear]
 
     def faces(self, finish):
         rows = [[*(self.roof_point(t, y) for t in (0, 0.35, 0.66, 0.9, 0.97)), *self.side_points(y)]
@@ -160,5 +163,6 @@ class Cabin:
 def _square_to_centre_line(faces):
     """Levels the normals on the centre line, so that the two halves meet without a seam."""
     for face in faces:
-        face.normals = [Vector((0, n.y, n.z)).normalized() if p.x < 1e-4 else n for p, n in zip(face.points, face.normals)]
+        face.normals = [Vector((0, n.y, n.z)).normalized() if p.x < 1e-4 else n
+                        for p, n in zip(face.points, face.normals)]
     return faces

@@ -61,7 +61,7 @@ class Wheels:
         lip = lathe([(self.rim + 0.003, -0.006), (self.rim - 0.011, 0), (self.rim - 0.022, -self.dish - 0.03)],
                     self.lip or self.finish, SIDES)
         barrel = lathe([(self.rim - 0.012, -self.dish - 0.028), (self.rim - 0.058, brake)], VOID, SIDES // 2)
-        disc = lathe([(self.rim - 0.058, brake), (0, brake)], metal("6a6c70"), SIDES // 2)
+        disc = lathe([(self.rim - 0.058, brake), (0, brake)], metal("4c4e52"), SIDES // 2)
         hub = lathe([(0.062, brake), (0.052, -0.02), (0.028, -0.018)], self.finish, 10)
         cap = lathe([(0.028, -0.018), (0, -0.006)], CHROME, 10)
         return lip + barrel + disc + hub + cap
@@ -78,7 +78,8 @@ class Wheels:
             centre = radial * share * (self.rim - 0.014)
             centre.z = lerp(-0.024, -self.dish, share) + 0.01 * sin(share * pi)
             depth = Vector((0, 0, -0.028))
-            rows.append([centre + side * 1.2 + depth, centre + side * 0.85, centre - side * 0.85, centre - side * 1.2 + depth])
+            rows.append([centre + side * 1.2 + depth, centre + side * 0.85, centre - side * 0.85,
+                         centre - side * 1.2 + depth])
         return skin(quads(rows), self.finish)
 
     def _caliper(self, angle):

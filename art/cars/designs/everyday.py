@@ -20,7 +20,7 @@ def fiastro():
                 spine=[(1.92, 0.75), (1.55, 0.85), (1.0, 0.93), (-1.76, 0.99)])
     cabin = Cabin(1.04, (0.28, 1.35), (-0.3, 1.405), (-1.25, 1.34), -1.63, (0.67, 0.70, 0.62), quarter=(-1.16, -0.92),
                   pillars=(-0.36,), screen=(0.2, 0.88), lean=0.34, sweeps=(0.22, 0.1))
-    car = Car("Fiastro", paint("f2b70a", 0.1), body, cabin)
+    car = Car("Fiastro", paint("f0ac08", 0.2), body, cabin)
     car.arches(0.018)
     car.glaze()
     car.paint_cabin(BLACK)
@@ -66,8 +66,9 @@ def brisko():
     fit.grille(car, car.nose, [(0.53, 0.24), (0.76, 0.24), (0.76, 0.42), (0.5, 0.42)], rows=1)
     fit.grille(car, TOP, [(0.36, 1.3), (0.54, 1.28), (0.52, 1.58), (0.36, 1.62)], rows=3, radius=0, depth=0.015)
     lamps.cluster(car, car.tail, [(0.34, 0.72), (0.84, 0.72), (0.84, 0.87), (0.34, 0.87)], lamps.SPLIT, 0.015)
-    fit.diffuser(car, 0.62, 0.46)
-    car.two_tone(blue, lambda p: 0.2 - p.y * 0.42 - (p.z - 0.18), lambda p: 1.0 - p.z, lambda p: p.x - 0.66, lambda p: p.y + 1.62)
+    fit.diffuser(car, 0.62, 0.46, fins=1)
+    car.two_tone(blue, lambda p: 0.2 - p.y * 0.42 - (p.z - 0.18), lambda p: 1.0 - p.z, lambda p: p.x - 0.66,
+                 lambda p: p.y + 1.62)
     car.stripe(-0.1, 0.15, blue)
     car.stripe(0.19, 0.25, red)
     for x in (0.12, 0.33):
@@ -93,12 +94,13 @@ def dunelle():
                 spine=[(1.9, 0.66), (1.5, 0.79), (0.7, 0.87), (-1.2, 0.89), (-1.65, 0.83), (-1.98, 0.74)])
     cabin = Cabin(0.7, (0.26, 1.25), (-0.22, 1.31), (-0.72, 1.25), -1.42, (0.6, 0.635, 0.54), quarter=(-0.92, -0.66),
                   pillars=(-0.36,), screen=(0.14, 0.74), lean=0.3, sweeps=(0.18, 0.2), arch=0.1)
-    car = Car("Dunelle", paint("4fc2b0", 0.05), body, cabin)
+    car = Car("Dunelle", paint("3cb8a6", 0.15), body, cabin)
     cream = gloss("f4ead0")
     car.arches(0.02)
     car.glaze(CHROME)
     car.paint_cabin(cream)
-    fit.grille(car, car.front, across([(0.3, 0.42), (0.38, 0.5), (0.27, 0.59)]), rows=3, bars=CHROME, frame=CHROME, radius=0.06)
+    fit.grille(car, car.front, across([(0.3, 0.42), (0.38, 0.5), (0.27, 0.59)]), rows=3, bars=CHROME, frame=CHROME,
+               radius=0.06)
     lamps.round_lamp(car, car.front, 0.54, 0.64, 0.088, lamps.MAIN)
     lamps.round_lamp(car, car.front, 0.55, 0.47, 0.032, lamps.FRONT_TURN, stand=0.004)
     fit.chrome_bumper(car, car.nose, 0.36)
@@ -125,7 +127,7 @@ def marlow():
                 spine=[(2.14, 0.77), (1.65, 0.86), (0.9, 0.925), (-1.6, 0.98), (-2.3, 0.96)])
     cabin = Cabin(0.92, (0.24, 1.33), (-0.35, 1.385), (-1.02, 1.335), -1.68, (0.71, 0.74, 0.67), quarter=(-1.28, -0.98),
                   pillars=(-0.33,), lean=0.38, sweeps=(0.2, 0.15))
-    car = Car("Marlow", paint("1d56b0", 0.35), body, cabin)
+    car = Car("Marlow", paint("1d58c0", 0.55), body, cabin)
     car.arches(0.018)
     car.glaze(CHROME)
     lamps.cluster(car, car.nose, [(0.4, 0.58), (0.82, 0.595), (0.87, 0.705), (0.42, 0.695)], lamps.TWIN_BEAM)
@@ -146,4 +148,5 @@ def marlow():
     fit.doors(car, 0.76, -0.3, -1.14, handle=CHROME)
     fit.bonnet_seam(car, 0.55, 1.97)
     fit.mirrors(car)
-    return car.complete(Wheels(wheels.MULTI_SPOKE, metal("d8dade"), 0.228, (0.22, 0.22), caliper=matte("55575c")), "b09870")
+    return car.complete(Wheels(wheels.MULTI_SPOKE, metal("d8dade"), 0.228, (0.22, 0.22), caliper=matte("55575c")),
+                        "b09870")

@@ -20,7 +20,7 @@ def talvera():
                 spine=[(2.26, 0.47), (1.75, 0.63), (1.1, 0.75), (-1.4, 0.88), (-2.14, 0.87)])
     cabin = Cabin(1.16, (0.24, 1.1), (-0.16, 1.145), (-0.6, 1.11), -1.86, (0.68, 0.73, 0.48), quarter=(-0.82, -0.58),
                   screen=(0.08, 0.6), lean=0.56, sweeps=(0.34, 0.14), arch=0.06)
-    car = Car("Talvera", paint("10a8e8", 0.35), body, cabin)
+    car = Car("Talvera", paint("0894e0", 0.5), body, cabin)
     car.arches(0.012, blend=0.07)
     car.glaze()
     car.paint_cabin(BLACK)
@@ -41,7 +41,8 @@ def talvera():
     fit.doors(car, 0.84, -0.2)
     fit.mirrors(car, BLACK)
     fit.skirts(car, reach=0.045)
-    return car.complete(Wheels(wheels.FORKED, metal("e0e2e6"), 0.255, (0.26, 0.31), caliper=gloss("f0c010")), "c06818", True)
+    return car.complete(Wheels(wheels.FORKED, metal("e0e2e6"), 0.255, (0.26, 0.31), caliper=gloss("f0c010")), "c06818",
+                        mid_engined=True)
 
 
 def obsidra():
@@ -53,13 +54,14 @@ def obsidra():
     cabin = Cabin(1.3, (0.26, 1.085), (-0.12, 1.115), (-0.62, 1.095), -1.9, (0.72, 0.78, 0.62), quarter=(-0.74, -0.5),
                   screen=(0.06, 0.24), lean=0.75, sweeps=(0.26, 0.05), arch=0.06)
     car = Car("Obsidra", paint("2b2e3c", 0.5), body, cabin)
-    gold = gloss("e0a020")
+    gold = gloss("d8941c")
     car.arches(0.018, blend=0.065)
     car.glaze(gold)
     lamps.cluster(car, TOP, [(0.36, 2.07), (0.72, 1.92), (0.79, 1.68), (0.44, 1.9)], lamps.BLADE, 0.008)
     fit.grille(car, car.nose, across([(0.24, 0.16), (0.16, 0.3)]), radius=0)
     fit.grille(car, car.nose, [(0.32, 0.16), (0.74, 0.16), (0.76, 0.36), (0.24, 0.32)], columns=2, frame=gold, radius=0)
-    fit.grille(car, SIDE, [(-0.84, 0.28), (-0.45, 0.3), (0.0, 0.62), (-0.88, 0.68)], rows=3, bars=gold, radius=0, depth=0.06)
+    fit.grille(car, SIDE, [(-0.84, 0.28), (-0.45, 0.3), (0.0, 0.62), (-0.88, 0.68)], rows=3, bars=gold, radius=0,
+               depth=0.06)
     lamps.cluster(car, car.tail, [(0.3, 0.71), (0.76, 0.7), (0.78, 0.84), (0.27, 0.84)], lamps.ARROWS, 0.008)
     fit.grille(car, car.tail, [(0.34, 0.52), (0.7, 0.5), (0.76, 0.66), (0.3, 0.67)], rows=2, radius=0)
     fit.diffuser(car, 0.76, 0.47, fins=4)
@@ -72,19 +74,21 @@ def obsidra():
     fit.doors(car, 0.84, -0.08)
     fit.mirrors(car, gold)
     fit.skirts(car, gold, 0.04)
-    return car.complete(Wheels(wheels.TRIDENT, metal("e0a838"), 0.255, (0.27, 0.34), caliper=BLACK), "b08020", True)
+    return car.complete(Wheels(wheels.TRIDENT, metal("e0a838"), 0.255, (0.27, 0.34), caliper=BLACK), "b08020",
+                        mid_engined=True)
 
 
 def solarch():
     """A long-tailed hypercar with a bubble canopy and a dorsal fin."""
     body = Body(2.8, End(2.36, shape.LOW_NOSE, 0.11, 0.24, 0.36), End(-2.78, shape.CUT_TAIL, 0.3, 0.08, 0.24),
                 shape.ROUND_SIDE, widths=(0.93, 0.97, 0.9, 1.0, 0.9), sill=0.11, wings=True, bulge=0,
-                shoulder=[(2.36, 0.48), (1.95, 0.71), (1.4, 0.82), (0.35, 0.72), (-1.35, 0.87), (-2.1, 0.81), (-2.78, 0.75)],
+                shoulder=[(2.36, 0.48), (1.95, 0.71), (1.4, 0.82), (0.35, 0.72), (-1.35, 0.87), (-2.1, 0.81),
+                          (-2.78, 0.75)],
                 spine=[(2.36, 0.4), (1.8, 0.56), (1.15, 0.69), (-1.4, 0.8), (-2.78, 0.74)])
     cabin = Cabin(1.24, (0.36, 1.06), (-0.05, 1.115), (-0.55, 1.08), -2.3, (0.6, 0.69, 0.3), quarter=(-0.72, -0.46),
                   screen=(0.06, 0.3), lean=0.52, sweeps=(0.36, 0.1), arch=0.07)
     car = Car("Solarch", paint("f4f0e6", 0.2), body, cabin)
-    amber = gloss("f08400")
+    amber = gloss("e86c00")
     car.arches(0.012, blend=0.07)
     car.glaze()
     car.paint_cabin(BLACK)
@@ -107,4 +111,5 @@ def solarch():
     fit.scoop(car, -0.12, 0.11, 0.5, 0.06, CARBON)
     fit.mirrors(car, CARBON)
     fit.skirts(car, amber, 0.06)
-    return car.complete(Wheels(wheels.TURBINE, GUNMETAL, 0.258, (0.27, 0.33), lip=amber, caliper=amber), "c86a08", True)
+    return car.complete(Wheels(wheels.TURBINE, GUNMETAL, 0.258, (0.27, 0.33), lip=amber, caliper=amber), "c86a08",
+                        mid_engined=True)

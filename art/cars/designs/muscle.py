@@ -20,7 +20,7 @@ def grullo():
                 spine=[(2.24, 0.8), (1.7, 0.88), (0.7, 0.92), (-1.6, 0.985), (-2.3, 0.975)])
     cabin = Cabin(0.68, (0.04, 1.265), (-0.42, 1.305), (-0.9, 1.275), -1.76, (0.74, 0.765, 0.66), quarter=(-1.1, -0.84),
                   screen=(0.08, 0.8), lean=0.46, sweeps=(0.2, 0.12), arch=0.08)
-    car = Car("Grullo", paint("f2620a", 0.2), body, cabin)
+    car = Car("Grullo", paint("f05608", 0.35), body, cabin)
     car.arches(0.03)
     car.glaze()
     lamps.cluster(car, car.nose, [(0.46, 0.6), (0.8, 0.615), (0.82, 0.72), (0.44, 0.715)], lamps.TWIN_BEAM, 0.012)
@@ -54,7 +54,7 @@ def mesquite():
                 spine=[(2.26, 0.79), (1.5, 0.85), (0.6, 0.875), (-1.6, 0.94), (-2.46, 0.9)])
     cabin = Cabin(0.62, (0.1, 1.255), (-0.36, 1.29), (-0.86, 1.26), -1.86, (0.76, 0.775, 0.7), quarter=(-1.06, -0.76),
                   screen=(0.08, 0.62), lean=0.42, sweeps=(0.14, 0.06), arch=0.07)
-    car = Car("Mesquite", paint("8e0e22", 0.4), body, cabin)
+    car = Car("Mesquite", paint("960e24", 0.55), body, cabin)
     cream = gloss("efe2c0")
     car.arches(0.016)
     car.glaze(CHROME)
@@ -71,7 +71,7 @@ def mesquite():
     lamps.lens(car, car.rear, rectangle(0.42, 0.668, 0.715, 0.695), lamps.REAR_TURN, on=floor)
     fit.blower(car, 1.35)
     car.two_tone(cream, lambda p: -1.92 - p.y, lambda p: p.y + 2.12)
-    car.inlay(SIDE, [(2.0, 0.735), (-0.7, 0.775), (-0.7, 0.785), (2.0, 0.715)][::-1], cream)
+    car.inlay(SIDE, [(2.0, 0.7), (-0.7, 0.755), (-0.7, 0.77), (2.0, 0.735)], cream)
     car.paint_cabin(matte("18181a"))
     fit.badge(car, car.tail, 0.73)
     fit.chrome_bumper(car, car.tail, 0.58, to=0.88)

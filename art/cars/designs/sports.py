@@ -20,7 +20,7 @@ def kessaro():
                 spine=[(2.1, 0.67), (1.65, 0.785), (0.8, 0.875), (-1.6, 0.945), (-2.08, 0.93)])
     cabin = Cabin(0.82, (0.06, 1.22), (-0.36, 1.265), (-0.8, 1.23), -1.72, (0.69, 0.72, 0.6), quarter=(-1.1, -0.86),
                   pillars=(-0.52,), screen=(0.08, 0.78))
-    car = Car("Kessaro", paint("cf1420", 0.3), body, cabin)
+    car = Car("Kessaro", paint("c8101e", 0.5), body, cabin)
     car.arches()
     car.glaze()
     lamps.cluster(car, car.nose, [(0.4, 0.525), (0.8, 0.565), (0.9, 0.675), (0.46, 0.625)], lamps.EYEBROW)
@@ -29,8 +29,8 @@ def kessaro():
     fit.badge(car, car.nose, 0.56)
     fit.splitter(car, 0.03)
     lamps.cluster(car, car.tail, [(0.38, 0.745), (0.84, 0.72), (0.92, 0.85), (0.3, 0.845)], lamps.HOOK)
+    car.repaint(car.tail, across([(0.85, 0.705), (0.95, 0.865)]), BLACK)
     fit.badge(car, car.tail, 0.79)
-    fit.boot_seam(car, 0.665, 0.735, 0.48)
     fit.corner_vents(car, 0.42, 0.6)
     fit.plate_recess(car, 0.56)
     fit.plate(car, 0.56)
@@ -52,7 +52,7 @@ def sayuka():
                 spine=[(2.12, 0.68), (1.7, 0.79), (0.8, 0.875), (-1.5, 0.92), (-2.14, 0.91)])
     cabin = Cabin(0.8, (0.14, 1.22), (-0.34, 1.265), (-0.82, 1.23), -1.52, (0.7, 0.725, 0.65), quarter=(-1.08, -0.8),
                   pillars=(-0.48,), sweeps=(0.2, 0.16))
-    car = Car("Sayuka", paint("6a2fd0", 0.4), body, cabin)
+    car = Car("Sayuka", paint("6e30dc", 0.55), body, cabin)
     lime = gloss("b4f018")
     car.arches(0.055, blend=0.1)
     car.glaze()
@@ -63,7 +63,8 @@ def sayuka():
     car.repaint(TOP, across([(0.6, 0.5), (0.52, 1.8), (0.3, 1.92), (0, 1.94)]), CARBON)
     fit.grille(car, TOP, [(0.08, 1.3), (0.28, 1.28), (0.25, 1.58), (0.08, 1.6)], rows=3, radius=0, depth=0.015)
     fit.splitter(car, 0.07, lime)
-    car.inlay(SIDE, [(0.82, 0.27), (-0.8, 0.27), (-0.8, 0.52), (-0.45, 0.38), (-0.55, 0.5), (-0.1, 0.35), (-0.16, 0.42)], lime)
+    car.inlay(SIDE, [(0.82, 0.27), (-0.8, 0.27), (-0.8, 0.52), (-0.45, 0.38), (-0.55, 0.5), (-0.1, 0.35),
+                     (-0.16, 0.42)], lime)
     car.inlay(car.tail, across([(0.78, 0.67), (0.8, 0.85)]), BLACK)
     lamps.round_lamp(car, car.rear, 0.63, 0.76, 0.07, lamps.BRAKE, BLACK, 0.004, core=lamps.REAR_TURN)
     lamps.round_lamp(car, car.rear, 0.45, 0.76, 0.06, lamps.BRAKE, BLACK, 0.008, core=lamps.REVERSE)
@@ -78,7 +79,7 @@ def sayuka():
     fit.doors(car, 0.68, -0.52)
     fit.mirrors(car, CARBON)
     fit.skirts(car, reach=0.06)
-    return car.complete(Wheels(wheels.SIX_SPOKE, metal("c89a48"), 0.25, (0.25, 0.28), 0.028, CHROME, lime), "5c8a14")
+    return car.complete(Wheels(wheels.SIX_SPOKE, metal("e0b058"), 0.25, (0.25, 0.28), 0.028, CHROME, lime), "5c8a14")
 
 
 def aurelle():
@@ -89,13 +90,15 @@ def aurelle():
                 spine=[(2.24, 0.63), (1.8, 0.755), (0.6, 0.865), (-1.6, 0.92), (-2.24, 0.88)])
     cabin = Cabin(0.56, (-0.2, 1.195), (-0.58, 1.235), (-0.98, 1.2), -2.0, (0.69, 0.725, 0.56), quarter=(-1.3, -1.1),
                   screen=(0.08, 0.7), lean=0.48, sweeps=(0.25, 0.16), arch=0.05)
-    car = Car("Aurelle", paint("0a7a50", 0.5), body, cabin)
+    car = Car("Aurelle", paint("0a8054", 0.65), body, cabin)
     car.arches(0.014)
     car.glaze(CHROME)
     lamps.cluster(car, car.nose, [(0.5, 0.53), (0.8, 0.57), (0.92, 0.7), (0.54, 0.635)], lamps.TWIN_BEAM, 0.05)
-    fit.grille(car, car.nose, across([(0.34, 0.24), (0.47, 0.38), (0.36, 0.53)]), columns=15, bars=CHROME, frame=CHROME, radius=0.07)
+    fit.grille(car, car.nose, across([(0.34, 0.24), (0.47, 0.38), (0.36, 0.53)]), columns=15, bars=CHROME, frame=CHROME,
+               radius=0.07)
     fit.grille(car, car.nose, [(0.52, 0.23), (0.8, 0.24), (0.8, 0.38), (0.58, 0.34)])
-    fit.grille(car, SIDE, [(0.58, 0.6), (0.88, 0.54), (0.92, 0.66), (0.56, 0.65)], rows=1, bars=CHROME, radius=0, depth=0.02)
+    fit.grille(car, SIDE, [(0.58, 0.6), (0.88, 0.54), (0.92, 0.66), (0.56, 0.65)], rows=1, bars=CHROME, radius=0,
+               depth=0.02)
     fit.grille(car, TOP, [(0.4, 1.1), (0.47, 1.1), (0.45, 1.55), (0.4, 1.6)], radius=0, depth=0.012)
     fit.badge(car, car.nose, 0.59)
     fit.splitter(car, 0.06)
@@ -110,7 +113,8 @@ def aurelle():
     fit.doors(car, 0.48, -0.76, handle=CHROME)
     fit.mirrors(car)
     fit.skirts(car)
-    return car.complete(Wheels(wheels.CROSS_LACED, metal("e0d4b0"), 0.25, (0.25, 0.29), caliper=gloss("e8b418")), "b0733c")
+    return car.complete(Wheels(wheels.CROSS_LACED, metal("e0d4b0"), 0.25, (0.25, 0.29), caliper=gloss("e8b418")),
+                        "b0733c")
 
 
 def vindra():
@@ -121,7 +125,7 @@ def vindra():
                 spine=[(2.24, 0.71), (1.75, 0.81), (0.9, 0.885), (-1.8, 0.96), (-2.36, 0.93)])
     cabin = Cabin(0.94, (0.14, 1.26), (-0.4, 1.315), (-1.08, 1.26), -2.02, (0.74, 0.77, 0.64), quarter=(-1.52, -1.28),
                   pillars=(-0.38,), screen=(0.08, 0.8), lean=0.46, arch=0.05)
-    car = Car("Vindra", paint("aeb8c4", 0.55), body, cabin)
+    car = Car("Vindra", paint("b8c2ce", 0.7), body, cabin)
     car.arches(0.03)
     car.glaze()
     car.two_tone(BLACK, lambda p: p.z - 1.19, lambda p: 0.52 - p.x)
@@ -142,4 +146,4 @@ def vindra():
     fit.bonnet_seam(car, 0.58, 2.06)
     fit.mirrors(car, BLACK)
     fit.skirts(car)
-    return car.complete(Wheels(wheels.FORKED, metal("6a6e76"), 0.255, (0.26, 0.28), lip=CHROME), "901c1c")
+    return car.complete(Wheels(wheels.FORKED, metal("8c919a"), 0.255, (0.26, 0.28), lip=CHROME), "901c1c")
