@@ -1,5 +1,6 @@
 #include "scenes/garage_scene.h"
 
+#include "scenes/garage/car_parts.h"
 #include "scenes/garage/carousel.h"
 #include "scenes/garage/garage_home.h"
 #include "scenes/garage/messages_screen.h"
@@ -24,5 +25,5 @@ void BuildGarage(SceneObject& root) {
 }  // namespace
 
 SceneDefinition GarageScene() {
-    return {.build = BuildGarage, .preload = WorkshopPreloadSteps()};
+    return {.build = BuildGarage, .preload = {PreloadWorkshop, PreloadCarModels, PreloadCarPictures}};
 }

@@ -12,6 +12,9 @@ class UiRenderer {
 public:
     explicit UiRenderer(World& world);
 
+    // Decodes a PNG or a JPEG ahead of the frame that first shows it.
+    void Preload(const std::string& path) { textures_.PictureOf(path, {}, false); }
+
     // Works out what Draw will draw.
     void Prepare();
     // Nothing of the 3D scene would show.

@@ -1,13 +1,25 @@
 #include "scenes/garage/car_parts.h"
 
+#include "engine/scene/world.h"
+#include "engine/ui/ui_renderer.h"
 #include "garage/cars/car_card.h"
-#include "player/items.h"
+#include "player/catalogue.h"
 #include "player/names.h"
 #include "player/selected_car_manager.h"
 #include "scenes/garage/top_bar.h"
 
 using namespace engine;
 using namespace theme;
+
+void PreloadCarPictures(World& world) {
+    auto* renderer = world.FindService<UiRenderer>();
+    if (!renderer) return;
+    for (const CarSO& car : world.Service<Catalogue>().allItems.cars) {
+        for (const std::string& picture : {car.Sprite, car.ShopSprite}) {
+            if (!picture.empty()) renderer->Preload(picture);
+        }
+    }
+}
 
 void TierPlate(Parent card, const char* part) {
     Surface face = Ribbon;

@@ -4,6 +4,9 @@
 
 // Parts that the carousel, the shop and the upgrade screen share.
 
+// Decodes every car's pictures, which would otherwise hold up the first frame of the shop.
+void PreloadCarPictures(engine::World& world);
+
 // The plate in a card's top left corner; its label, named `part`, is for the car's tier.
 void TierPlate(theme::Parent card, const char* part);
 

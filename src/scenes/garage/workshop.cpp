@@ -46,11 +46,11 @@ SceneObject& AddWorkshop(SceneObject& root) {
     return workshop.AddChild("SpawnPoint");
 }
 
-std::vector<std::function<void(World&)>> WorkshopPreloadSteps() {
-    const auto loadRoom = [](World& world) { Model::Load(world.Service<Assets>(), RoomModel); };
-    const auto loadCars = [](World& world) {
-        auto& assets = world.Service<Assets>();
-        for (const std::string& model : assets.List("models/cars")) Model::Load(assets, model);
-    };
-    return {loadRoom, loadCars};
+void PreloadWorkshop(World& world) {
+    Model::Load(world.Service<Assets>(), RoomModel);
+}
+
+void PreloadCarModels(World& world) {
+    auto& assets = world.Service<Assets>();
+    for (const std::string& model : assets.List("models/cars")) Model::Load(assets, model);
 }
