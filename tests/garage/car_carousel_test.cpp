@@ -117,6 +117,7 @@ TEST_F(CarCarousel, TheRaceButtonLoadsTheRaceBehindALoadingScreen) {
     Tap("RaceButton");
 
     EXPECT_TRUE(IsShown("LoadingScreen"));
+    EXPECT_THAT(AnalyticsEvents(), testing::Contains("Garage:Race"));
     ASSERT_TRUE(ReachScene(scene_names::Race));
     EXPECT_EQ(Selected(), "Fiastro");
 }

@@ -5,6 +5,7 @@
 #include "player/inventory_manager.h"
 #include "player/names.h"
 #include "scenes/garage/car_parts.h"
+#include "services/analytics_event_sender.h"
 #include "startup/scene_loader.h"
 
 using namespace engine;
@@ -73,6 +74,9 @@ SceneObject& AddRaceButton(GarageHome& home, SceneObject& actions) {
 
     Button& race = WithIcon(
         HeroButton(actions, "Garage.Race", {.name = "RaceButton", .size = {ActionsWidth, 0}, .hidden = true}), "race");
+    auto& analytics = race.Object().Add<AnalyticsEventSender>();
+    analytics.eventName = "Garage:Race";
+    race.Clicked.Subscribe(&analytics, &AnalyticsEventSender::SendEvent);
     race.Clicked.Subscribe(&loader, [&loader] { loader.LoadSceneWithLoadingScreen(scene_names::Race); });
     return race.Object();
 }
