@@ -1,12 +1,13 @@
-"""The race dashboard. The tachometer's face, arc and needle share one square and one centre; so do the turbo's."""
+"""The race dashboard. The tachometer's face, arcs, needle and ring share one square and one centre; so do the turbo's."""
 
 from glyphs import BRAKE_SHOES, ICONS, Glyph, draw
 from lettering import write
 from svg import Picture, arc, box, circle, polar, spokes
-from theme import AMBER, BLACK, RED, STEEL, WHITE
+from theme import AMBER, BLACK, BLUE, GREEN, RED, STEEL, WHITE
 
 SWEEP_START, SWEEP_END = -135, 135  # degrees clockwise from up
-MAX_RPM, RED_RPM = 8000, 6500
+MAX_RPM, GREEN_RPM, RED_RPM = 8000, 5300, 6500
+NITROUS_START, NITROUS_END = 143, 217
 ARC_RADIUS = 117
 
 
@@ -24,36 +25,58 @@ def dial():
 def tachometer_face():
     p = dial()
     p.stroke(arc(128, 128, ARC_RADIUS, SWEEP_START, SWEEP_END), WHITE, 8, 0.12, cap="butt")
-    p.stroke(arc(128, 128, 103, rpm_angle(RED_RPM), SWEEP_END), RED.base, 14, 0.5, cap="butt")
+    p.stroke(arc(128, 128, 103, rpm_angle(GREEN_RPM), rpm_angle(RED_RPM)), GREEN.base, 14, 0.85, cap="butt")
+    p.stroke(arc(128, 128, 103, rpm_angle(RED_RPM), SWEEP_END), RED.base, 14, 0.7, cap="butt")
     for rpm in range(0, MAX_RPM + 1, 250):
         colour = RED.light if rpm >= RED_RPM else WHITE
         length, width = (15, 3.4) if rpm % 1000 == 0 else (10, 2) if rpm % 500 == 0 else (6, 1.2)
         p.stroke(spokes(128, 128, 110 - length, 110, [rpm_angle(rpm)]), colour, width, cap="butt")
         if rpm % 1000 == 0:
             write(p, str(rpm // 1000), *polar(128, 128, 79, rpm_angle(rpm)), 17, colour, 1.8, slant=8)
-    write(p, "x1000 RPM", 128, 77, 6, STEEL.light, 1.5)
     return p
 
 
 def tachometer_arc():
     p = Picture(scale=2)
-    p.stroke(arc(128, 128, ARC_RADIUS, SWEEP_START, SWEEP_END), WHITE, 8, cap="butt")
+    for low, high, colour in ((0, GREEN_RPM, WHITE), (GREEN_RPM, RED_RPM, GREEN.light), (RED_RPM, MAX_RPM, RED.light)):
+        p.stroke(arc(128, 128, ARC_RADIUS, rpm_angle(low), rpm_angle(high)), colour, 8, cap="butt")
+    return p
+
+
+def nitrous_arc():
+    """It lies in the gap at the bottom of the tachometer's scale."""
+    p = Picture(scale=2)
+    p.stroke(arc(128, 128, ARC_RADIUS - 2, NITROUS_START, NITROUS_END), BLUE.light, 12, cap="butt")
     return p
 
 
 def needle():
-    """It fades out toward the pivot, which leaves the gear's figure clear."""
+    """It begins at the gear's ring, which leaves the figure clear."""
     p = Picture(scale=2)
-    p.fill("M123 94L126.5 18H129.5L133 94Z", p.vertical(76, 94, WHITE, (WHITE, 0.5)))
-    p.fill("M123 94L122.6 102H133.4L133 94Z", p.vertical(94, 102, (WHITE, 0.5), (WHITE, 0)))
+    p.fill("M122 90L126.3 16H129.7L134 90Z", WHITE)
     return p
 
 
 def gear_ring():
+    """With its glow and the dial's rim, so that the whole instrument takes the colour of the moment to shift."""
+    p = Picture(scale=2)
+    p.fill(circle(128, 128, 100), p.radial(128, 128, 100, (WHITE, 0.5), (WHITE, 0.16), (WHITE, 0)))
+    p.fill(circle(128, 128, 39), BLACK, 0.88)
+    p.stroke(circle(128, 128, 39), WHITE, 6)
+    p.stroke(circle(128, 128, 125.5), WHITE, 4, 0.85)
+    return p
+
+
+def turbo_needle():
     p = Picture()
-    p.fill(circle(128, 128, 118), BLACK, 0.75)
-    p.stroke(circle(128, 128, 120), WHITE, 12)
-    p.stroke(circle(128, 128, 106), WHITE, 3, 0.3)
+    p.fill("M117 128L124 24H132L139 128Z", AMBER.light)
+    p.fill(circle(128, 128, 20), AMBER.light)
+    return p
+
+
+def health_face():
+    p = dial()
+    p.stroke(box(92, 30, 72, 196, 26), STEEL.dark, 6)
     return p
 
 
@@ -63,9 +86,7 @@ def turbo_face():
     p.stroke(arc(128, 128, 114, 0, 90), p.linear(128, 14, 242, 128, WHITE, AMBER.light, RED.base), 11, cap="butt")
     p.stroke(spokes(128, 128, 80, 104, (0, 45, 90)), WHITE, 7, cap="butt")
     p.stroke(spokes(128, 128, 92, 104, (15, 30, 60, 75)), WHITE, 4, cap="butt")
-    p.stroke(circle(128, 128, 24), STEEL.light, 6)
-    p.fill(circle(128, 128, 9), STEEL.light)
-    write(p, "BOOST", 128, 188, 30, STEEL.shine, 1.8, slant=8)
+    write(p, "TURBO", 128, 188, 30, STEEL.shine, 1.8, slant=8)
     return p
 
 
@@ -79,9 +100,12 @@ def pictures():
     return {
         "tachometer_face": tachometer_face(),
         "tachometer_arc": tachometer_arc(),
+        "nitrous_arc": nitrous_arc(),
         "needle": needle(),
         "gear_ring": gear_ring(),
         "turbo_face": turbo_face(),
+        "turbo_needle": turbo_needle(),
+        "health_face": health_face(),
         "abs": draw(Glyph(lines=circle(12, 12, 8.5) + BRAKE_SHOES, weight=1.3), "ABS"),
         "tcs": draw(skidding_car),
         "handbrake": draw(ICONS["handbrake"]),
