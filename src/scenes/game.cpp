@@ -9,6 +9,7 @@
 #include "player/names.h"
 #include "player/server_client.h"
 #include "scenes/garage_scene.h"
+#include "scenes/race/rig.h"
 #include "scenes/race_scene.h"
 #include "scenes/startup_scene.h"
 #include "services/analytics.h"
@@ -43,6 +44,7 @@ Game::Game(World& world, const GameOptions& options) {
     const std::string host = options.serverUrl.empty() ? StartLocalServer(world, options) : options.serverUrl;
     world.Provide<ServerClient>(world.Service<HttpClient>(), AddressesFor(host, options), device.UniqueId());
 
+    ProvideRigTemplates(world);
     DefineScenes(world.Scenes());
     world.Scenes().Load(scene_names::Startup);
 }

@@ -97,7 +97,7 @@ void CarController::StepBrakes() {
 
 void CarController::EnterInCar() {
     World& world = GetWorld();
-    auto* rig = world.FindComponent<IPlayerRig>();
+    auto* rig = world.Root().GetInChildren<IPlayerRig>(Search::IncludeInactive);  // a released rig is inactive
     if (const Template& rigTemplate = PlayerRigTemplate(world); !rig && rigTemplate) {
         rig = Instantiate(rigTemplate, world.Scenes().ActiveRoot()).Get<IPlayerRig>();
     }

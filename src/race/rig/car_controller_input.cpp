@@ -1,0 +1,176 @@
+#include "race/rig/car_controller_input.h"
+
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "race/rig/car_input_actions.h"
+#include "race/rig/player_controller.h"
+#include "services/developer_mode.h"
+#include "vehicle/car/car_controller.h"
+#include "vehicle/settings.h"
+
+using namespace engine;
+using namespace Vantor;
+
+namespace {
+
+constexpr float ResetDelay = 2.5f;              // s after the race
+constexpr float LeastSquaredViewDelta = 0.05f;  // below this the mouse or stick counts as resting
+
+}  // namespace
+
+bool CarControllerInput::Initialize(VehicleController* vehicle) {
+    InitializePlayer::Initialize(vehicle);
+    CreateActions();
+    BindActions();
+    if (CarController* car = Car()) {
+        car->SetCarControl(this);
+    }
+    return IsInitialized();
+}
+
+void CarControllerInput::Uninitialize() {
+    if (Car() && Car()->CarControl() == this) Car()->SetCarControl(nullptr);
+    ReleaseActions();
+    InitializePlayer::Uninitialize();
+}
+
+void CarControllerInput::OnDestroy() {
+    ReleaseActions();
+}
+
+void CarControllerInput::CreateActions() {
+    const bool splitScreen = false;
+    isFirstPlayer_ = true;
+    if (isFirstPlayer_) {
+        playerInputActions_ = std::make_unique<P1Input>(GetWorld());
+    } else {
+        playerInputActions_ = std::make_unique<P2Input>(GetWorld());
+    }
+    if (splitScreen) PairSplitScreenDevices();
+    playerInputActions_->Enable();
+}
+
+void CarControllerInput::PairSplitScreenDevices() {
+    PairWithDevice({DeviceKind::Keyboard});
+    if (isFirstPlayer_) PairWithDevice({DeviceKind::Mouse});
+}
+
+void CarControllerInput::PairWithDevice(InputDevice device) {
+    if (!user_) user_.emplace();
+    user_->push_back(device);
+    if (playerInputActions_) playerInputActions_->devices() = user_;
+}
+
+// The pedal, steering, handbrake, reset, restore and enter actions stay unheard: the race does the driving.
+void CarControllerInput::BindActions() {
+    const auto action = [this](std::string_view name) { return playerInputActions_->FindAction(name, true); };
+    const auto follow = [&](std::string_view name, const Event<const ActionContext&>::Handler& handler) {
+        action(name)->started.Subscribe(this, handler);
+        action(name)->performed.Subscribe(this, handler);
+        action(name)->canceled.Subscribe(this, handler);
+    };
+    const auto onPress = [&](std::string_view name, void (CarControllerInput::*command)()) {
+        action(name)->started.Subscribe(this, [this, command](const ActionContext&) { (this->*command)(); });
+    };
+
+    onPress("NextGear", &CarControllerInput::NextGear);
+    onPress("PrevGear", &CarControllerInput::PrevGear);
+    onPress("Lights", &CarControllerInput::SwitchLights);
+    onPress("LeftTurnSignal", &CarControllerInput::SwitchLeftTurnSignal);
+    onPress("RightTurnSignal", &CarControllerInput::SwitchRightTurnSignal);
+    onPress("Alarm", &CarControllerInput::SwitchAlarm);
+    onPress("ChangeView", &CarControllerInput::ChangeView);
+    onPress("ConnectTrailer", &CarControllerInput::ConnectTrailer);
+    follow("Pitch", [this](const ActionContext& context) { pitch_ = context.value.x; });
+    follow("ViewDelta", [this](const ActionContext& context) {
+        viewDelta_ = context.value;
+        viewDeltaFromGamepad_ = context.device == DeviceKind::Gamepad;
+    });
+    action("Boost")->started.Subscribe(this, [this](const ActionContext&) { boost_ = true; });
+    action("Boost")->canceled.Subscribe(this, [this](const ActionContext&) { boost_ = false; });
+}
+
+// Disabling first lets go of whatever is held; the subscriptions end with the collection.
+void CarControllerInput::ReleaseActions() {
+    if (playerInputActions_) playerInputActions_->Disable();
+    playerInputActions_.reset();
+    if (!GameSettings::IsMobilePlatform(GetWorld())) user_.reset();
+}
+
+void CarControllerInput::OnSetPause(bool paused) {
+    if (!playerInputActions_) return;
+    if (paused) {
+        playerInputActions_->Disable();
+    } else {
+        playerInputActions_->Enable();
+    }
+}
+
+void CarControllerInput::NextGear() {
+    if (Car()) Car()->NextGear();
+}
+
+void CarControllerInput::PrevGear() {
+    if (Car()) Car()->PrevGear();
+}
+
+void CarControllerInput::SwitchLights() {}
+
+void CarControllerInput::SwitchLeftTurnSignal() {}
+
+void CarControllerInput::SwitchRightTurnSignal() {}
+
+void CarControllerInput::SwitchAlarm() {}
+
+void CarControllerInput::ConnectTrailer() {}
+
+void CarControllerInput::ResetCar() {
+    if (Vehicle()) Vehicle()->ResetVehicle();
+}
+
+void CarControllerInput::RestoreCar() {
+    if (Vehicle()) Vehicle()->RestoreVehicle();
+}
+
+void CarControllerInput::TryExitFromCar() {
+    if (auto* rig = Object().GetInParents<PlayerController>()) rig->ExitFromCar();
+}
+
+void CarControllerInput::Start() {}
+
+void CarControllerInput::OnRaceStart() {
+    handBrake_ = false;
+    acceleration_ = 1;
+}
+
+void CarControllerInput::OnPlayerFinish() {
+    handBrake_ = true;
+    acceleration_ = 0;
+    brakeReverse_ = 1;
+}
+
+Task<> CarControllerInput::ResetAfterRace() {
+    co_await Seconds(ResetDelay);
+    ResetCar();
+}
+
+void CarControllerInput::Update(float deltaTime) {
+    horizontal_ = MoveTowards(horizontal_, TargetHorizontal, HorizontalChangeSpeed * deltaTime);
+    UpdateCameraRotation();
+    if (isFirstPlayer_ && Service<DeveloperMode>().enabled) ReadDeveloperKeys();
+}
+
+void CarControllerInput::UpdateCameraRotation() {
+    const Input& input = Service<Input>();
+    if (const Mouse* mouse = input.GetMouse()) {
+        const bool needsButton = RotateCameraWithMousePressed && !viewDeltaFromGamepad_;
+        manualCameraRotation_ = needsButton ? mouse->leftButton : SquaredLength(viewDelta_) > LeastSquaredViewDelta;
+        return;
+    }
+    rotationTouch_.Update(input, Service<Ui>());
+    const std::optional<int> finger = rotationTouch_.Finger();
+    manualCameraRotation_ = finger.has_value();
+    if (const Touch* touch = finger ? input.FindTouch(*finger) : nullptr) viewDelta_ = touch->delta;
+}
+
+void CarControllerInput::ReadDeveloperKeys() {}

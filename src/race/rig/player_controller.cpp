@@ -1,0 +1,57 @@
+#include "race/rig/player_controller.h"
+
+#include "engine/scene/world.h"
+#include "vehicle/car/car_controller.h"
+#include "vehicle/settings.h"
+
+using namespace engine;
+using namespace Vantor;
+
+PlayerController& PlayerController::Create(World& world) {
+    return *Ref(Instantiate(PlayerRigTemplate(world), world.Scenes().ActiveRoot()).Get<PlayerController>());
+}
+
+PlayerController& PlayerController::GetOrCreatePlayerController(World& world) {
+    return Instance ? *Instance : Create(world);
+}
+
+bool PlayerController::Initialize(VehicleController* vehicle) {
+    if (!InitializePlayer::Initialize(vehicle)) {
+        Object().Destroy();
+        return false;
+    }
+    for (const auto& part : InitializeObjects) part->Initialize(vehicle);
+    vehicle->IsPlayerVehicle = true;
+    return true;
+}
+
+void PlayerController::Uninitialize() {
+    if (Car()) Car()->StopEngine();
+    if (Vehicle()) Vehicle()->IsPlayerVehicle = false;
+    InitializePlayer::Uninitialize();
+    for (const auto& part : InitializeObjects) part->Uninitialize();
+}
+
+void PlayerController::EnterInCar(CarController& car) {
+    Initialize(&car);
+    canExitFromCar_ = true;
+}
+
+void PlayerController::ExitFromCar() {
+    if (!canExitFromCar_) return;
+    CarController* left = Car();
+    Uninitialize();
+    OnExitAction.Raise(left);
+}
+
+void PlayerController::SetWorldPos(const SceneObject& targetPoint) {
+    Object().SetPose(targetPoint.Position(), targetPoint.Rotation());
+}
+
+void PlayerController::Awake() {
+    Instance = this;
+}
+
+void PlayerController::OnDestroy() {
+    if (Vehicle()) Vehicle()->IsPlayerVehicle = false;
+}

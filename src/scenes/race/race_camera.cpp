@@ -1,0 +1,92 @@
+#include "scenes/race/race_camera.h"
+
+#include "engine/render/camera.h"
+#include "race/rig/camera_controller.h"
+#include "race/rig/car_controller_input.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float ShortestCar = 3.8f;  // m
+constexpr float LongestTrain = 12;   // m: a car with a trailer
+
+// In metres from the middle of the shortest car. The rival's lane is on its right.
+struct Framing {
+    Vec3 eye;
+    Vec3 lookAt;
+};
+
+SceneObject& Anchor(SceneObject& pivot, const Framing& framing, float distanceScale) {
+    SceneObject& anchor = pivot.AddChild("Anchor");
+    anchor.SetLocalPosition(framing.eye * distanceScale);
+    anchor.SetLocalRotation(LookRotation(framing.lookAt - framing.eye));
+    return anchor;
+}
+
+// A view from outside: it falls back as the car pulls, and widens and trembles with speed.
+CameraPreset OutsideView(SceneObject& pivot, std::string name, const Framing& framing, float fieldOfView) {
+    return {.PresetName = std::move(name),
+            .CheckObstacles = true,
+            .MinCameraLocalPosition = Anchor(pivot, framing, 1),
+            .MaxCameraLocalPosition = Anchor(pivot, framing, 2.1f),
+            .MinTargetVehicleSize = ShortestCar,
+            .MaxTargetVehicleSize = LongestTrain,
+            .VelocityMultiplier = 1.6f,
+            .EnableGForceOffset = true,
+            .AccelerationGForceMultiplier = 3.5f,
+            .BrakeGForceMultiplier = 2,
+            .GForceLerp = 0.06f,
+            .EnableRotation = true,
+            .OnlyYRotation = true,
+            .MinVerticalAngle = -5,
+            .StandardFOV = fieldOfView,
+            .BoostFOV = fieldOfView + 9,
+            .SpeedFOVOffset = 20,
+            .ShakeCameraRadius = Vec2(0.025f),
+            .ShakeSpeed = 0.4f};
+}
+
+CameraPreset SeatView() {
+    return {.PresetName = "Seat",
+            .IsFirstPerson = true,
+            .LookingBackLimitAngle = 140,
+            .EnableGForceOffset = true,
+            .AccelerationGForceMultiplier = 0.3f,
+            .BrakeGForceMultiplier = 0.3f,
+            .GForceLerp = 0.1f,
+            .EnableRotation = true,
+            .MaxVerticalAngle = 25,
+            .SetRotationSpeed = 12,
+            .StandardFOV = 58,
+            .BoostFOV = 66,
+            .SpeedFOVOffset = 16,
+            .ShakeCameraRadius = Vec2(0.004f),
+            .ShakeSpeed = 0.08f};
+}
+
+}  // namespace
+
+CameraController& AddRaceCamera(SceneObject& rig, CarControllerInput& input) {
+    SceneObject& root = rig.AddChild("Camera");
+    SceneObject& yaw = root.AddChild("HorizontalRotation");
+    SceneObject& pitch = yaw.AddChild("VerticalRotation");
+    SceneObject& mount = pitch.AddChild("Mount");
+
+    auto& camera = root.Add<CameraController>();
+    camera.UserControl = input;
+    camera.HorizontalRotation = yaw;
+    camera.VerticalRotation = pitch;
+    camera.CameraParentTransform = mount;
+    camera.MainCamera = AddMainCamera(mount);
+    camera.ObstacleMask = LayerMask::All();
+    camera.DistanceToObstacle = 0.25f;
+    camera.ChangeCameraSpeed = 4;
+    camera.CameraPresets = {
+        OutsideView(pitch, "Grid", {.eye = {-2.7f, 1.05f, -5.6f}, .lookAt = {1.6f, 0.35f, 2}}, 46),
+        OutsideView(pitch, "Chase", {.eye = {-0.5f, 1.0f, -5.6f}, .lookAt = {1.3f, 0.35f, 4}}, 50),
+        OutsideView(pitch, "Side", {.eye = {-6.2f, 1.5f, 1.2f}, .lookAt = {0, 0.1f, -0.3f}}, 46),
+        SeatView(),
+    };
+    return camera;
+}
