@@ -3,6 +3,7 @@
 #include "scenes/garage/car_parts.h"
 #include "scenes/garage/carousel.h"
 #include "scenes/garage/garage_home.h"
+#include "scenes/garage/item_screens.h"
 #include "scenes/garage/messages_screen.h"
 #include "scenes/garage/shop_screen.h"
 #include "scenes/garage/upgrades_screen.h"
@@ -20,6 +21,9 @@ void BuildGarage(SceneObject& root) {
     AddUpgrades(home);
     AddShop(home);
     AddMessages(home);
+    AddInventory(home);
+    AddStartBox(home);
+    AddLottery(home);
 }
 
 }  // namespace

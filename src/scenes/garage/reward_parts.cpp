@@ -10,13 +10,13 @@ namespace {
 constexpr Vec2 CardSize{196, 260};
 constexpr float StageHeight = 320;
 
-void AddFanfare(SceneObject& window) {
-    auto& source = window.Add<AudioSource>();
-    source.clip = source.Service<Audio>().Sound("sounds/reveal.ogg");
+}  // namespace
+
+void PlayOnOpening(SceneObject& window, const std::string& sound) {
+    auto& source = window.Get<AudioSource>() ? *window.Get<AudioSource>() : window.Add<AudioSource>();
+    source.clip = source.Service<Audio>().Sound(sound);
     source.playOnEnable = true;
 }
-
-}  // namespace
 
 RewardCardParts RewardCard(Parent parent, const Box& box) {
     SceneObject& card =
@@ -33,15 +33,13 @@ SceneObject& RewardCardTemplate(SceneObject& parent) {
 
 SceneObject& RewardStage(Parent parent) {
     SceneObject& stage = Area(parent, {.name = "Stage", .size = {0, StageHeight}, .flex = Wide});
-    SceneObject& light = Area(stage, {.name = "Light", .flex = Fill});
-    light.Get<Widget>()->clipsChildren = true;
-    Sunburst(light, BrightAccent.WithAlpha(0.6f), {.size = Vec2(2 * StageHeight)});
+    Sunburst(stage, BrightAccent.WithAlpha(0.75f), {.size = Vec2(1.5f * StageHeight)});
     return Row(stage, {.name = "Cards", .flex = Fill, .justify = Align::Center});
 }
 
 RewardWindowParts RewardWindow(Parent parent, std::string name, const Words& title, const Words& description) {
     const WindowParts window = ModalWindow(parent, std::move(name), title, WindowSize::Medium, WindowLayer + 1);
-    AddFanfare(window.root);
+    PlayOnOpening(window.root, RevealSound);
     Label& text = Text(window.body, description, Body.Wrapped().Centered(), {.name = "Description"});
     SceneObject& cards = RewardStage(window.body);
     Button& claim = PrimaryButton(Row(window.body, {.justify = Align::Center}), "Reward.Claim",

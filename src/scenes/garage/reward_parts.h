@@ -4,6 +4,12 @@
 
 // What every screen shows a prize with.
 
+inline constexpr char RevealSound[] = "sounds/reveal.ogg";
+inline constexpr char PurchaseSound[] = "sounds/purchase.ogg";
+
+// In place of the sound it had.
+void PlayOnOpening(engine::SceneObject& window, const std::string& sound);
+
 struct RewardCardParts {
     engine::SceneObject& root;
     engine::Image& icon;    // the child "ItemIcon"

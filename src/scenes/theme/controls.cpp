@@ -75,7 +75,7 @@ Widget& BarFill(Parent track, Surface surface, Color color) {
 
 void AddClickSound(Button& button) {
     Audio& audio = button.Service<Audio>();
-    button.Feedback.Subscribe(&button, [&audio, click = audio.Sound("sounds/click.ogg")] { audio.PlayOneShot(click); });
+    button.Feedback.Subscribe(&button, [&audio, click = audio.Sound(ClickSound)] { audio.PlayOneShot(click); });
 }
 
 Button& Clickable(SceneObject& object) {

@@ -7,6 +7,8 @@
 
 namespace theme {
 
+inline constexpr char ClickSound[] = "sounds/click.ogg";
+
 // Makes a button click. Every button of the theme has been through here.
 void AddClickSound(engine::Button& button);
 // Makes any rectangle a button.
