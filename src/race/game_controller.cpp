@@ -12,6 +12,7 @@
 #include "player/selected_car_manager.h"
 #include "race/bot/race_ai_control.h"
 #include "race/finish_trigger.h"
+#include "race/rig/initialize_player.h"
 #include "race/user_ai_control.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/settings.h"
@@ -29,6 +30,7 @@ void GameController::Start() {
     }
     SpawnPlayerCar();
     SpawnBotCar();
+    UpdateSelectedCars();
     Service<Device>().SetKeepScreenAwake(true);
 }
 
@@ -119,6 +121,20 @@ void GameController::ShowUpgrade(const CarController& car, const CarUpgradeData&
         number(motor.BoostAmount), culture.Fixed(motor.ProbabilityBackfire, 2));
 }
 
+void GameController::UpdateSelectedCars() {
+    if (PlayerCar1) Player1 = UpdateSelectedCar(Player1.Get(), *PlayerCar1);
+}
+
+InitializePlayer* GameController::UpdateSelectedCar(InitializePlayer* player, CarController& car) const {
+    World& world = GetWorld();
+    if (!player) player = Instantiate(PlayerRigTemplate(world), world.Scenes().ActiveRoot()).Get<InitializePlayer>();
+    if (player->Initialize(&car)) {
+        player->Object().name = "PlayerController_" + car.Object().name;
+        LogInfo("Player for {} is initialized", car.Object().name);
+    }
+    return player;
+}
+
 float GameController::GetPlayerCarSpeed() const {
     return PlayerCar1 ? PlayerCar1->SpeedInHour() : 0;
 }
@@ -137,6 +153,7 @@ void GameController::SetNextCar() {
     const auto current = std::find(AllCars.begin(), AllCars.end(), PlayerCar1);
     const int index = !PlayerCar1 ? 0 : current == AllCars.end() ? -1 : static_cast<int>(current - AllCars.begin());
     PlayerCar1 = AllCars[MathExtentions::Repeat(index + 1, 0, static_cast<int>(AllCars.size()) - 1)];
+    UpdateSelectedCars();
 }
 
 void GameController::ChangeTimeScale(float delta) {

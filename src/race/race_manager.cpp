@@ -10,6 +10,8 @@
 #include "race/finish_trigger.h"
 #include "race/game_controller.h"
 #include "race/reward_window.h"
+#include "race/rig/camera_controller.h"
+#include "race/rig/player_controller.h"
 #include "services/analytics.h"
 #include "vehicle/car/car_controller.h"
 
@@ -18,11 +20,20 @@ using namespace Vantor;
 
 namespace {
 
+constexpr int TutorialGridView = 0;
+constexpr int TutorialRaceView = 1;
 constexpr int TutorialNitrousGear = 3;
 constexpr float ResultDelay = 2;  // s
 
 GameController& SetUp() {
     return *GameController::Instance;
+}
+
+void ShowView(int preset) {
+    if (!PlayerController::Instance) return;
+    for (const auto& part : PlayerController::Instance->InitializeObjects) {
+        if (auto* camera = dynamic_cast<CameraController*>(part.Get())) return camera->SetActivePresetIndex(preset);
+    }
 }
 
 }  // namespace
@@ -38,6 +49,7 @@ void RaceManager::Start() {
     if (!mainCameraObject_) LogError("MainCamera not found in the scene.");
     if (SetUp().PlayerCar1) SetUp().PlayerCar1->OnChangeGearAction.Subscribe(this, &RaceManager::ChangeGearAction);
     if (SetUp().isTutorialActive) {
+        ShowView(TutorialGridView);
         Service<Analytics>().DesignEvent("Tutorial:Loaded");
     }
 }
@@ -89,6 +101,7 @@ void RaceManager::ChangeGearAction(int gear) {
     if (gear > 0 && !std::exchange(raceCountdownStarted_, true)) {
         StartRaceCountdown();
         if (tutorial) {
+            ShowView(TutorialRaceView);
             Service<Analytics>().DesignEvent("Gameplay:ShiftUp");
         }
     }
