@@ -1,0 +1,34 @@
+#include "support/race_driver.h"
+
+#include <optional>
+
+using namespace engine;
+
+ResultCode DriveRace(TestGame& game, const DrivingStyle& style) {
+    const RaceManager& race = *RaceManager::Instance;
+    const Clock& clock = game.World().Time();
+    auto& input = game.Service<Input>();
+    const double deadline = clock.Now() + 60;
+    std::optional<double> shiftTime;
+
+    game.Press(Key::LeftShift);
+    while (race.Result() == ResultCode::Undecided && clock.Now() < deadline) {
+        const auto& car = PlayerCar();
+        if (!shiftTime && !car.InChangeGear() && car.EngineRPM() > style.shiftRpm)
+            shiftTime = clock.Now() + style.reaction;
+        if (shiftTime && clock.Now() >= *shiftTime) {
+            input.Send(KeyEvent{Key::LeftShift, true});
+            input.Send(KeyEvent{Key::LeftShift, false});
+            shiftTime.reset();
+        }
+        if (style.usesNitrous && car.CurrentGear() >= 3) input.Send(KeyEvent{Key::LeftAlt, true});
+        game.Step();
+        if (style.watch) style.watch();
+    }
+    game.Send(KeyEvent{Key::LeftAlt, false});
+    return race.Result();
+}
+
+CarUpgradeData AllModulesAt(int level) {
+    return {level, level, level, level, level, level, level};
+}
