@@ -188,9 +188,8 @@ void CameraController::OnPlayerFinish() {
 
 void CameraController::FixedUpdate(float) {
     if (!Car()) return;
-    const float speed = Car()->CurrentSpeed();
-    prevCarSpeedDelta_ = carSpeedDelta_;
-    carSpeedDelta_ = Lerp(carSpeedDelta_, speed - std::exchange(prevCarSpeed_, speed), ActivePreset().GForceLerp);
+    carSpeed_.Push(Car()->CurrentSpeed());
+    carSpeedDelta_.Push(Lerp(carSpeedDelta_.latest, carSpeed_.latest - carSpeed_.previous, ActivePreset().GForceLerp));
 }
 
 void CameraController::LateUpdate(float deltaTime) {
@@ -229,9 +228,13 @@ float CameraController::AutomaticYaw() const {
     return Lerp(slide * ActivePreset().AdditionalRotationMultiplier, slide, InverseLerp(90, 180, std::abs(slide)));
 }
 
+float CameraController::SpeedShare() const {
+    return Clamp01(carSpeed_.Shown(Time()) / FullEffectSpeed);
+}
+
 void CameraController::MoveRoot(float deltaTime) {
     const CameraPreset& preset = ActivePreset();
-    const float lead = std::max(preset.VelocityMultiplier, 0.0f) * Clamp01(Car()->CurrentSpeed() / FullEffectSpeed);
+    const float lead = std::max(preset.VelocityMultiplier, 0.0f) * SpeedShare();
     Object().SetPose(TargetPoint() + Car()->Object().Forward() * lead,
                      Slerp(Object().Rotation(), RootRotationTarget(), preset.SetRotationSpeed * deltaTime));
 }
@@ -264,8 +267,7 @@ void CameraController::UpdateFieldOfView(float deltaTime) {
     if (!MainCamera) return;
     const CameraPreset& preset = ActivePreset();
     const float nitrous = Car()->InBoost() ? Car()->CurrentAcceleration() : 0;
-    const float target = Lerp(preset.StandardFOV, preset.BoostFOV, nitrous) +
-                         preset.SpeedFOVOffset * Clamp01(Car()->CurrentSpeed() / FullEffectSpeed);
+    const float target = Lerp(preset.StandardFOV, preset.BoostFOV, nitrous) + preset.SpeedFOVOffset * SpeedShare();
     MainCamera->fieldOfView = Lerp(MainCamera->fieldOfView, target, preset.ChangeFovSpeed * deltaTime);
 }
 
@@ -290,9 +292,8 @@ bool CameraController::CheckObstacles() {
 void CameraController::LeanWithGForce() {
     const CameraPreset& preset = ActivePreset();
     if (!preset.EnableGForceOffset) return;
-    const float multiplier = carSpeedDelta_ > 0 ? preset.AccelerationGForceMultiplier : preset.BrakeGForceMultiplier;
-    // Blended between the last two physics steps, as the car is: it would judder at any frame rate but theirs.
-    const float speedDelta = Lerp(prevCarSpeedDelta_, carSpeedDelta_, Time().StepFraction());
+    const float speedDelta = carSpeedDelta_.Shown(Time());
+    const float multiplier = speedDelta > 0 ? preset.AccelerationGForceMultiplier : preset.BrakeGForceMultiplier;
     CameraParentTransform->SetLocalPosition(CameraParentTransform->LocalPosition() -
                                             ForwardAxis * speedDelta * multiplier);
 }

@@ -51,6 +51,15 @@ public:
     void LateUpdate(float deltaTime) override;
 
 private:
+    // Measured in physics steps and shown blended between the last two, as the car is, so that it does not judder.
+    struct Stepped {
+        float previous = 0;
+        float latest = 0;
+
+        void Push(float value) { previous = std::exchange(latest, value); }
+        float Shown(const engine::Clock& clock) const { return engine::Lerp(previous, latest, clock.StepFraction()); }
+    };
+
     std::string PresetKey() const;
     int PresetCount() const { return static_cast<int>(CameraPresets.size()); }
     void SkipSeatViewsWithoutSeat();
@@ -66,6 +75,7 @@ private:
 
     void AimPivots(float deltaTime);
     float AutomaticYaw() const;
+    float SpeedShare() const;
     void MoveRoot(float deltaTime);
     engine::Quat RootRotationTarget() const;
     void TurnPivots();
@@ -84,9 +94,8 @@ private:
     float limitedHorizontalRotation_ = 0;  // degrees
     float targetVerticalRotation_ = 0;     // degrees
 
-    float carSpeedDelta_ = 0;  // m/s per physics step, smoothed
-    float prevCarSpeedDelta_ = 0;
-    float prevCarSpeed_ = 0;  // m/s
+    Stepped carSpeed_;       // m/s
+    Stepped carSpeedDelta_;  // m/s per physics step, smoothed
     float preInitializedFOV_ = 0;
     bool raceFinished_ = false;
 };

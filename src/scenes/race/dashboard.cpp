@@ -9,9 +9,9 @@ using namespace theme;
 
 namespace {
 
-constexpr float DialSize = 268;
+constexpr float DialSize = 256;
 constexpr float SmallDialSize = 76;
-constexpr float SmallDialsOverhang = 46;  // beyond the tachometer's right edge
+constexpr float SmallDialsOverhang = 46;  // beyond the tachometer's left edge
 
 // The scales as the pictures have them, in degrees clockwise from the top.
 constexpr float RpmScaleStart = -135;
@@ -60,16 +60,16 @@ void AddTachometer(SceneObject& dial, CarStateUI& state) {
 
     state.GearCircleImage = Part(dial, "gear_ring", {}, state.LowRpmColor);
     state.CurrentGearText = Text(dial, Plain(CarStateUI::NeutralGear),
-                                 Figure.With(&TextFormat::fontSize, 62.0f).Centered().Colored(state.LowRpmColor),
+                                 Figure.With(&TextFormat::fontSize, 58.0f).Centered().Colored(state.LowRpmColor),
                                  {.name = "Gear", .offset = {-2, 0}});
 }
 
 void AddSpeed(SceneObject& dial, CarStateUI& state) {
     state.UpdateSpeedTime = 0.05f;
-    state.CurrentSpeedText = Text(dial, Plain("0"), Figure.With(&TextFormat::fontSize, 44.0f).Centered(),
-                                  {.name = "Speed", .offset = {-2, -72}});
+    state.CurrentSpeedText = Text(dial, Plain("0"), Figure.With(&TextFormat::fontSize, 42.0f).Centered(),
+                                  {.name = "Speed", .offset = {-2, -69}});
     state.MeasurementUnits =
-        Text(dial, "", Overline.With(&TextFormat::fontSize, 14.0f).Centered(), {.name = "Units", .offset = {0, -100}});
+        Text(dial, "", Overline.With(&TextFormat::fontSize, 14.0f).Centered(), {.name = "Units", .offset = {0, -95}});
 }
 
 void AddNitrousGauge(SceneObject& dial, CarStateUI& state) {
@@ -80,14 +80,14 @@ void AddNitrousGauge(SceneObject& dial, CarStateUI& state) {
 }
 
 void AddTurboGauge(SceneObject& dial, CarStateUI& state) {
-    SceneObject& gauge = Area(dial, SmallDial("TurboGauge", 52));
+    SceneObject& gauge = Area(dial, SmallDial("TurboGauge", -53));
     Part(gauge, "turbo_face");
     state.TurboArrowTransform = Part(gauge, "turbo_needle").Object();
     state.TurboStateGO = gauge;
 }
 
 void AddHealth(SceneObject& dial, CarStateUI& state) {
-    SceneObject& gauge = Part(dial, "health_face", SmallDial("Health", 25)).Object();
+    SceneObject& gauge = Part(dial, "health_face", SmallDial("Health", -25)).Object();
     state.EngineImage = Part(gauge, "engine", {.size = Vec2(18), .offset = {0, 12}});
     state.WheelImageParent = gauge;
     state.WheelImageRef = [](SceneObject& parent) -> SceneObject& {
@@ -101,7 +101,7 @@ void AddHealth(SceneObject& dial, CarStateUI& state) {
 }
 
 void AddWarnings(SceneObject& dial, CarStateUI& state) {
-    SceneObject& row = Row(dial, {.name = "Warnings", .offset = {0, 60}, .gap = SmallGap});
+    SceneObject& row = Row(dial, {.name = "Warnings", .offset = {0, 55}, .gap = SmallGap});
     const Box lamp{.size = Vec2(20)};
     state.ABSIcon = Part(row, "abs", lamp, BrightAccent);
     state.HandbrakeIcon = Part(row, "handbrake", lamp, Bad);
@@ -114,7 +114,7 @@ CarStateUI& AddDashboard(SceneObject& rig, float clearance) {
     SceneObject& canvas = ScreenCanvas(rig, "Dashboard");
     auto& state = canvas.Add<CarStateUI>();
     const Vec2 margin(Gap + std::max(clearance, SmallDialsOverhang), Gap);
-    SceneObject& dial = Area(canvas, {.name = "Dial", .size = Vec2(DialSize), .pin = BottomRight, .margin = margin});
+    SceneObject& dial = Area(canvas, {.name = "Dial", .size = Vec2(DialSize), .pin = BottomLeft, .margin = margin});
     AddTachometer(dial, state);
     AddSpeed(dial, state);
     AddNitrousGauge(dial, state);

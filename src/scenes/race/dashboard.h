@@ -4,5 +4,5 @@
 
 class CarStateUI;
 
-// The instruments in the bottom right corner. `clearance` keeps that many canvas units on their right free for buttons.
+// The instruments in the bottom left corner, away from the rival. `clearance` leaves room for a button on their left.
 CarStateUI& AddDashboard(engine::SceneObject& rig, float clearance);

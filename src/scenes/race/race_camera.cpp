@@ -15,6 +15,7 @@ constexpr float LongestTrain = 12;   // m: a car with a trailer
 struct Framing {
     Vec3 eye;
     Vec3 lookAt;
+    float lead = 0;  // gained at full speed, so that the wider view does not shrink the car
 };
 
 SceneObject& Anchor(SceneObject& pivot, const Framing& framing, float distanceScale) {
@@ -32,16 +33,16 @@ CameraPreset OutsideView(SceneObject& pivot, std::string name, const Framing& fr
             .MaxCameraLocalPosition = Anchor(pivot, framing, 2.1f),
             .MinTargetVehicleSize = ShortestCar,
             .MaxTargetVehicleSize = LongestTrain,
-            .VelocityMultiplier = 1.6f,
+            .VelocityMultiplier = framing.lead,
             .EnableGForceOffset = true,
-            .AccelerationGForceMultiplier = 3.5f,
+            .AccelerationGForceMultiplier = 2.5f,
             .BrakeGForceMultiplier = 2,
             .GForceLerp = 0.06f,
             .EnableRotation = true,
             .OnlyYRotation = true,
             .MinVerticalAngle = -5,
             .StandardFOV = fieldOfView,
-            .BoostFOV = fieldOfView + 9,
+            .BoostFOV = fieldOfView + 7,
             .SpeedFOVOffset = 20,
             .ShakeCameraRadius = Vec2(0.025f),
             .ShakeSpeed = 0.4f};
@@ -58,8 +59,8 @@ CameraPreset SeatView() {
             .EnableRotation = true,
             .MaxVerticalAngle = 25,
             .SetRotationSpeed = 12,
-            .StandardFOV = 58,
-            .BoostFOV = 66,
+            .StandardFOV = 52,
+            .BoostFOV = 59,
             .SpeedFOVOffset = 16,
             .ShakeCameraRadius = Vec2(0.004f),
             .ShakeSpeed = 0.08f};
@@ -83,9 +84,9 @@ CameraController& AddRaceCamera(SceneObject& rig, CarControllerInput& input) {
     camera.DistanceToObstacle = 0.25f;
     camera.ChangeCameraSpeed = 4;
     camera.CameraPresets = {
-        OutsideView(pitch, "Grid", {.eye = {-2.7f, 1.05f, -5.6f}, .lookAt = {1.6f, 0.35f, 2}}, 46),
-        OutsideView(pitch, "Chase", {.eye = {-0.5f, 1.0f, -5.6f}, .lookAt = {1.3f, 0.35f, 4}}, 50),
-        OutsideView(pitch, "Side", {.eye = {-6.2f, 1.5f, 1.2f}, .lookAt = {0, 0.1f, -0.3f}}, 46),
+        OutsideView(pitch, "Grid", {.eye = {-2.3f, 1.35f, -5.6f}, .lookAt = {0.75f, -0.1f, 1}, .lead = 2.4f}, 46),
+        OutsideView(pitch, "Chase", {.eye = {-0.6f, 1.1f, -5.3f}, .lookAt = {0.85f, -0.15f, 3}, .lead = 2}, 52),
+        OutsideView(pitch, "Front", {.eye = {-3.3f, 0.75f, 5}, .lookAt = {0.5f, -0.3f, 0.2f}}, 42),
         SeatView(),
     };
     return camera;

@@ -35,7 +35,7 @@ Template MobileRig(DrivingControls drivingControls) {
     return [drivingControls](SceneObject& parent) -> SceneObject& {
         SceneObject& root = parent.AddInactiveChild("PlayerController_ForMobile");
         CarControllerInput& input = BeginRig(root);
-        CarStateUI& dashboard = AddDashboard(root, GearButtonsWidth);
+        CarStateUI& dashboard = AddDashboard(root, CornerButtonsWidth);
         dashboard.MyCustomControllButtonBoostStateGO = AddTouchControls(root, input, drivingControls).nitrousPanel;
         root.Get<PlayerController>()->InitializeObjects.emplace_back(dashboard);
         return root;

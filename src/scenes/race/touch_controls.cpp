@@ -21,11 +21,11 @@ using namespace theme;
 namespace {
 
 constexpr float Edge = 20;  // from a corner button to the screen's edges
-constexpr float CornerButtonSize = GearButtonsWidth - Edge;
+constexpr float CornerButtonSize = CornerButtonsWidth - Edge;
 constexpr float SmallButtonSize = 76;
 constexpr float PedalSize = 104;
-constexpr float AboveCornerButton = Edge + CornerButtonSize + LargeGap;
-constexpr float PedalHeight = 320;  // clear of the gear buttons and the small dials
+constexpr float BeyondCornerButton = Edge + CornerButtonSize + LargeGap;
+constexpr float DrivingRow = 340;  // from the bottom edge, clear of the gear buttons and the dashboard
 
 constexpr Surface Disc(Color top, Color bottom, Color edge) {
     return {.color = top, .fadeTo = bottom, .cornerRadius = Round, .borderWidth = 3, .borderColor = edge};
@@ -63,7 +63,7 @@ void AddGearButtons(SceneObject& canvas, MobileUI& ui) {
     pulse.settings = {.duration = 0.12f, .ease = Ease::InOutQuad, .passes = 4};
 
     const Box down{
-        .name = "PrevGear", .size = Vec2(SmallButtonSize), .pin = BottomRight, .margin = {Edge, AboveCornerButton}};
+        .name = "PrevGear", .size = Vec2(SmallButtonSize), .pin = BottomRight, .margin = {Edge, BeyondCornerButton}};
     ui.PrevGearBtn = RoundButton(canvas, "gear_down", down).Add<Button>();
 }
 
@@ -75,14 +75,13 @@ public:
 
     void AddButtons() {
         auto [scheme, controls] = Begin<ButtonControls>("Touch.Scheme.Buttons");
-        scheme.LeftSteerBtn = Hold(controls, "chevron_left", BottomLeft, {Edge, AboveCornerButton});
-        scheme.RightSteerBtn = Hold(controls, "chevron_right", BottomLeft, {Edge + PedalSize + Gap, AboveCornerButton});
+        scheme.LeftSteerBtn = Hold(controls, "chevron_left", BottomLeft, {Edge, DrivingRow});
+        scheme.RightSteerBtn = Hold(controls, "chevron_right", BottomLeft, {Edge + PedalSize + Gap, DrivingRow});
     }
 
     void AddWheel() {
         auto [scheme, controls] = Begin<SteerWheelControls>("Touch.Scheme.Wheel");
-        SceneObject& place =
-            Area(controls, {.size = Vec2(220), .pin = BottomLeft, .margin = {Edge, AboveCornerButton}});
+        SceneObject& place = Area(controls, {.size = Vec2(220), .pin = BottomLeft, .margin = {Edge, DrivingRow}});
         const Image& wheel = Icon(place, "steering_wheel", {.name = "SteerWheel", .flex = Fill}, Paper.WithAlpha(0.8f));
         scheme.SteerWheelUI = wheel.Object().Add<SteerWheelUI>();
     }
@@ -102,9 +101,9 @@ private:
         SceneObject& controls =
             Area(root, {.name = "Driving", .flex = Fill, .hidden = driving_ == DrivingControls::Hidden});
         auto& scheme = root.Add<Scheme>();
-        scheme.AccelerationBtn = Hold(controls, "gas", BottomRight, {Edge, PedalHeight});
-        scheme.BrakeReverseBtn = Hold(controls, "brake", BottomRight, {Edge + PedalSize + Gap, PedalHeight});
-        scheme.HandBrakeBtn = Hold(controls, "handbrake", BottomLeft, {AboveCornerButton, Edge});
+        scheme.AccelerationBtn = Hold(controls, "gas", BottomRight, {Edge, DrivingRow});
+        scheme.BrakeReverseBtn = Hold(controls, "brake", BottomRight, {Edge + PedalSize + Gap, DrivingRow});
+        scheme.HandBrakeBtn = Hold(controls, "handbrake", BottomRight, {BeyondCornerButton, Edge});
         scheme.BoostBtn = nitrous_;
         ui_.AllControls.emplace_back(scheme);
         return {scheme, controls};

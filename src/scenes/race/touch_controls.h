@@ -7,8 +7,8 @@ class CarControllerInput;
 // The pedals, the steering and the handbrake of every scheme.
 enum class DrivingControls { Hidden, Shown };
 
-// The canvas units that the gear buttons take along the right edge.
-inline constexpr float GearButtonsWidth = 184;
+// The canvas units that the nitrous button takes along the left edge, and the gears along the right.
+inline constexpr float CornerButtonsWidth = 184;
 
 struct TouchControlParts {
     engine::SceneObject& nitrousPanel;
