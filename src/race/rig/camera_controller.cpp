@@ -9,6 +9,7 @@
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "race/race_manager.h"
 #include "race/rig/car_controller_input.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/settings.h"
@@ -45,6 +46,9 @@ void EaseLocalRotation(SceneObject& pivot, Quat target, float share) {
 void CameraController::Awake() {
     for (CameraPreset& preset : CameraPresets) preset.Init();
     PlaceAtOnce();
+    if (const auto& race = RaceManager::Instance) {
+        race->OnPlayerFinish.Subscribe(this, &CameraController::OnPlayerFinish);
+    }
 }
 
 void CameraController::Start() {

@@ -2,6 +2,9 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
+#include "race/bot/positioning_ai_control.h"
+#include "race/game_controller.h"
+#include "race/race_manager.h"
 #include "race/rig/car_input_actions.h"
 #include "race/rig/player_controller.h"
 #include "services/developer_mode.h"
@@ -15,6 +18,7 @@ namespace {
 
 constexpr float ResetDelay = 2.5f;              // s after the race
 constexpr float LeastSquaredViewDelta = 0.05f;  // below this the mouse or stick counts as resting
+constexpr float TimeScaleStep = 0.1f;
 
 }  // namespace
 
@@ -23,7 +27,8 @@ bool CarControllerInput::Initialize(VehicleController* vehicle) {
     CreateActions();
     BindActions();
     if (CarController* car = Car()) {
-        car->SetCarControl(this);
+        const bool botDrives = dynamic_cast<PositioningAIControl*>(car->Object().Get<ICarControl>()) != nullptr;
+        if (!botDrives) car->SetCarControl(this);
     }
     return IsInitialized();
 }
@@ -39,8 +44,9 @@ void CarControllerInput::OnDestroy() {
 }
 
 void CarControllerInput::CreateActions() {
-    const bool splitScreen = false;
-    isFirstPlayer_ = true;
+    const auto& game = GameController::Instance;
+    const bool splitScreen = GameController::SplitScreen && game;
+    isFirstPlayer_ = !splitScreen || game->PlayerCar1 == Car();
     if (isFirstPlayer_) {
         playerInputActions_ = std::make_unique<P1Input>(GetWorld());
     } else {
@@ -53,6 +59,9 @@ void CarControllerInput::CreateActions() {
 void CarControllerInput::PairSplitScreenDevices() {
     PairWithDevice({DeviceKind::Keyboard});
     if (isFirstPlayer_) PairWithDevice({DeviceKind::Mouse});
+    const auto& gamepads = Service<Input>().Gamepads();
+    const int number = isFirstPlayer_ ? GamepadP1no : GamepadP2no;
+    if (number >= 1 && number <= std::ssize(gamepads)) PairWithDevice({DeviceKind::Gamepad, gamepads[number - 1].id});
 }
 
 void CarControllerInput::PairWithDevice(InputDevice device) {
@@ -136,7 +145,13 @@ void CarControllerInput::TryExitFromCar() {
     if (auto* rig = Object().GetInParents<PlayerController>()) rig->ExitFromCar();
 }
 
-void CarControllerInput::Start() {}
+void CarControllerInput::Start() {
+    const auto& race = RaceManager::Instance;
+    if (!race) return;
+    race->OnRaceStart.Subscribe(this, &CarControllerInput::OnRaceStart);
+    race->OnPlayerFinish.Subscribe(this, &CarControllerInput::OnPlayerFinish);
+    race->OnRaceFinish.Subscribe(this, [this] { StartTask(ResetAfterRace()); });
+}
 
 void CarControllerInput::OnRaceStart() {
     handBrake_ = false;
@@ -173,4 +188,12 @@ void CarControllerInput::UpdateCameraRotation() {
     if (const Touch* touch = finger ? input.FindTouch(*finger) : nullptr) viewDelta_ = touch->delta;
 }
 
-void CarControllerInput::ReadDeveloperKeys() {}
+void CarControllerInput::ReadDeveloperKeys() {
+    const auto& game = GameController::Instance;
+    if (!game) return;
+    const Input& input = Service<Input>();
+    if (input.WasPressed(Key::F3)) game->RestartScene();
+    if (input.WasPressed(Key::N) && !GameController::SplitScreen) game->SetNextCar();
+    if (input.WasPressed(Key::Equals)) game->ChangeTimeScale(TimeScaleStep);
+    if (input.WasPressed(Key::Minus)) game->ChangeTimeScale(-TimeScaleStep);
+}

@@ -1,6 +1,7 @@
 #include "race/rig/touch/button_controls.h"
 
 #include "engine/scene/tween.h"
+#include "race/race_manager.h"
 #include "race/rig/car_controller_input.h"
 #include "race/rig/touch/button_custom.h"
 
@@ -23,6 +24,9 @@ void ButtonControls::Init(CarControllerInput& userInput) {
     SteerWhileTouched(*LeftSteerBtn, userInput, -1);
     SteerWhileTouched(*RightSteerBtn, userInput, 1);
     BoostBtn->OnPointerEnterAction.Subscribe(this, &ButtonControls::StopBoostButtonPulse);
+    if (const auto& race = RaceManager::Instance) {
+        race->ToBoostPulsActivation.Subscribe(this, &ButtonControls::StartBoostButtonPulse);
+    }
 }
 
 void ButtonControls::StartBoostButtonPulse() {

@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "race/game_controller.h"
 #include "race/rig/car_controller_input.h"
 #include "race/rig/player_controller.h"
 #include "race/rig/touch/base_controls.h"
@@ -12,6 +13,7 @@
 #include "vehicle/settings.h"
 
 using namespace engine;
+using namespace Vantor;
 
 namespace {
 
@@ -25,7 +27,7 @@ void Wire(const Ref<Button>& button, const Ref<Target>& target, void (Target::*c
 }  // namespace
 
 void MobileUI::Awake() {
-    if (!Vantor::GameSettings::IsMobilePlatform(GetWorld())) return Object().SetActive(false);
+    if (!GameSettings::IsMobilePlatform(GetWorld())) return Object().SetActive(false);
     for (const auto& scheme : AllControls) scheme->Init(*UserInput);
 }
 
@@ -41,6 +43,8 @@ void MobileUI::Start() {
 
     FindGearPulse();
     WireCarButtons();
+    Wire(RestartSceneBtn, GameController::Instance, &GameController::RestartScene);
+    Wire(SetNextCarBtn, GameController::Instance, &GameController::SetNextCar);
     WireExitButton();
 }
 
