@@ -5,6 +5,12 @@
 
 using namespace engine;
 
+// SDL unloads the graphics driver with the last window, and the leak checker would then blame us for the driver's
+// globals. In a test program, libraries stay loaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
 ApplicationSettings TestSettings() {
     return {.title = "Test", .version = "1.0.0", .display = Display::None, .seed = 1, .system = {.languageCode = "en"}};
 }
