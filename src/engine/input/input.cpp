@@ -10,6 +10,10 @@ constexpr int MouseFinger = 1000;  // clear of the ids of real fingers
 
 }  // namespace
 
+void Input::Send(InputEvent event) {
+    queued_.push_back(std::move(event));
+}
+
 void Input::BeginFrame() {
     events_.clear();
     pressed_.reset();

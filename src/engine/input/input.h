@@ -43,7 +43,7 @@ public:
     // While set, the platform sends text and shows its on-screen keyboard.
     bool textInputEnabled = false;
 
-    void Send(InputEvent event) { queued_.push_back(std::move(event)); }
+    void Send(InputEvent event);
     void BeginFrame();
 
     // This frame's events, in order.

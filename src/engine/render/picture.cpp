@@ -19,13 +19,20 @@ Stream StreamOver(std::string_view content) {
     return {SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())), SDL_RWclose};
 }
 
+Surface SurfaceOver(const Picture& picture) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.bytes.data()), picture.size.x,
+                                               picture.size.y, 32, picture.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 Picture TakePixels(SDL_Surface* decoded, std::string_view name) {
     const Surface source(decoded, SDL_FreeSurface);
-    const Surface rgba(source ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba || rgba->w == 0 || rgba->h == 0) throw FatalError(fmt::format("{}: not a readable picture", name));
-    const auto* first = static_cast<const uint8_t*>(rgba->pixels);
-    return {{rgba->w, rgba->h}, {first, first + static_cast<size_t>(rgba->pitch) * rgba->h}};
+    if (source && source->w > 0 && source->h > 0) {
+        Picture picture{{source->w, source->h}, std::vector<uint8_t>(static_cast<size_t>(source->w) * source->h * 4)};
+        SDL_SetSurfaceBlendMode(decoded, SDL_BLENDMODE_NONE);
+        if (SDL_BlitSurface(decoded, nullptr, SurfaceOver(picture).get(), nullptr) == 0) return picture;
+    }
+    throw FatalError(fmt::format("{}: not a readable picture", name));
 }
 
 uint8_t ToByte(float channel) {
@@ -71,10 +78,7 @@ Picture DecodePicture(std::string_view content, std::string_view name) {
 }
 
 void SavePng(const Picture& picture, const std::string& file) {
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.bytes.data()), picture.size.x, picture.size.y,
-                                           32, picture.size.x * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    const Surface surface = SurfaceOver(picture);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw FatalError(fmt::format("{}: cannot be written: {}", file, SDL_GetError()));
     }

@@ -32,7 +32,7 @@ std::vector<DomeVertex> DomeTriangles() {
         for (int column = 0; column < DomeColumns; ++column) {
             for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
                 const Vec2 uv = (Vec2(column, row) + corner) / Vec2(DomeColumns, DomeRows);
-                vertices.push_back({DirectionAt(uv), uv});
+                vertices.push_back({DirectionAt(uv), {uv.x, uv.y * DomeRows / DrawnRows}});
             }
         }
     }
@@ -77,9 +77,10 @@ SkyPass::SkyPass(const Assets& assets)
 void SkyPass::Prepare(const Lighting& lighting) {
     if (panorama_ && path_ == lighting.panorama) return;
     path_ = lighting.panorama;
-    const Picture picture = path_.empty() ? Picture::Filled({1, 1}, NoSky) : LoadPicture(assets_, path_);
-    panorama_.emplace(picture);
+    Picture picture = path_.empty() ? Picture::Filled({1, 1}, NoSky) : LoadPicture(assets_, path_);
     reflection_.emplace(ReflectionMap(picture), gl::Sampling{.mipmaps = gl::Mipmaps::Nearest});
+    picture.size.y = std::max(picture.size.y * DrawnRows / DomeRows, 1);
+    panorama_.emplace(picture);
 }
 
 void SkyPass::Draw(const Frame& frame) const {
