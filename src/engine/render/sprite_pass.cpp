@@ -109,8 +109,8 @@ void SpritePass::ThinOutSmoke() {
     const float kept = quality_.smokeCoverage / coverage;
     for (Item& item : items_) {
         if (!isSmoke(item)) continue;
-        const float dense = 1 - std::pow(1 - Clamp01(item.sprite.color.a), std::min(1 / kept, 4.0f));
-        item.sprite.color.a = dense * InverseLerp(kept, kept * kept * 0.3f + kept * 0.7f, item.sprite.dispensability);
+        const float dense = 1 - std::pow(1 - Clamp01(item.sprite.color.a), std::min(1 / kept, 8.0f));
+        item.sprite.color.a = dense * InverseLerp(kept, kept * (0.7f + 0.3f * kept), item.sprite.dispensability);
     }
     std::erase_if(items_, [](const Item& item) { return item.sprite.color.a < FaintestAlpha; });
 }
@@ -130,6 +130,7 @@ void SpritePass::Draw(const Frame& frame) {
 
     program_.Use();
     program_.Set("uViewProjection", frame.viewProjection);
+    program_.Set("uInAir", items_.front().effect->LiesOnGround() ? 0.0f : 1.0f);
     gl::CullBackFaces(false);
     for (size_t first = 0, end = 0; first < items_.size(); first = end) {
         const std::string& texture = items_[first].effect->texture;

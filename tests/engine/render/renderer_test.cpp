@@ -102,8 +102,8 @@ TEST_F(Drawing, TheSkyIsItsPanoramaAndAMirrorShowsWhatIsBehindTheViewer) {
 TEST_F(Drawing, GlassAndSmokeCoverWhileAGlowAddsOnlyFromTheFront) {
     AddBox({0, 0, 5}, Share({.color = Blue, .unlit = true}), Mesh::Box({40, 40, 1}));
     AddBox({-3, 0, 0}, Share({.color = Red.WithAlpha(0.5f), .transparent = true, .unlit = true}));
-    app.Scene().Add<ParticleEmitter>().Emit({.position = {3, 0, 0}, .color = Red.WithAlpha(0.5f)});
-    for (const Color half : {Seen({-3, 0, 0}), Seen({3, 0, 0})}) {
+    app.Scene().Add<ParticleEmitter>().Emit({.position = {3, 1, 0}, .color = Red.WithAlpha(0.5f)});
+    for (const Color half : {Seen({-3, 0, 0}), Seen({3, 1, 0})}) {
         EXPECT_NEAR(half.r, 0.5f, 0.05f);
         EXPECT_NEAR(half.b, 0.5f, 0.02f);
     }
@@ -124,4 +124,12 @@ TEST_F(Drawing, AContactShadowDarkensTheGroundUntilItsObjectLeavesIt) {
     EXPECT_LT(Brightness(Seen({0, 0, 0})), bare / 2);
     car.SetPosition({0, 2, 0});
     EXPECT_EQ(Brightness(Seen({0, 0, 0})), bare);
+}
+
+// Software drawing never asks for the finer variants, so nothing else here would notice a mistake in them.
+TEST_F(Drawing, TheShadersForARealGpuCompile) {
+    for (const char* shading : {"MATTE", "GLOSSY"}) {
+        EXPECT_NO_THROW(
+            gl::Program(app.Service<Assets>(), "surface", {shading, "TEXTURED", "SHADOWED", "SOFT_SHADOWS"}));
+    }
 }
