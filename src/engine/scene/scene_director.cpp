@@ -68,6 +68,7 @@ void SceneDirector::Open(const std::string& name) {
     openRoots_.emplace_back(root);
     definitions_.at(name).build(root);
     root.SetActive(true);
+    LogInfo("Opened the scene {}", name);
 }
 
 }  // namespace engine
