@@ -77,7 +77,7 @@ PriceTagParts PriceTag(Parent parent, std::string picture, const Box& box) {
     SceneObject& root = Row(parent, WithDefaults(box, usual));
     auto& ribbon = root.Add<Image>();
     ribbon.SetSurface(Ribbon);
-    ribbon.color = Sunken.color;
+    ribbon.color = Ink.WithAlpha(0.7f);
     return {root, Illustration(root, std::move(picture), {.name = "Icon", .size = Vec2(SmallIcon)}),
             Text(root, "", Strong, {.name = "Amount"})};
 }
