@@ -93,12 +93,18 @@ TEST_F(Lottery, AnEmptyBoardIsResetForGold) {
     EXPECT_FALSE(board->reActivateButton->interactable);
 
     game->Inventory().AddItem(items::Gold, 20);
+    game->Advance(4);  // the server now holds the empty board
     game->Tap("Reset/Pay");
     EXPECT_EQ(Gold(), 19);
     EXPECT_EQ(game->TextOf("Draw/Amount"), "20");
     EXPECT_FALSE(board->lotteryButton->interactable);
     EXPECT_EQ(game->TextOf("Slot9/LEFT"), "Left: 4");
     EXPECT_FALSE(game->Prefs().HasKey(prefs::StartBoxLotteryState));
+
+    game->Restart();
+    ASSERT_TRUE(game->ReachScene(scene_names::Garage));
+    OpenBoard();
+    EXPECT_EQ(game->TextOf("Slot9/LEFT"), "Left: 4");
 }
 
 TEST_F(Lottery, AnUnlimitedPrizeNeverRunsOutAndAWeightlessOneNeverWins) {
