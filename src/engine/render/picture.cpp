@@ -69,7 +69,8 @@ Picture LoadPicture(const Assets& assets, std::string_view path, glm::ivec2 svgS
     const std::string name = fmt::format("assets/{}", path);
     if (!path.ends_with(".svg")) return DecodePicture(content, name);
     const Stream stream = StreamOver(content);
-    return TakePixels(stream ? IMG_LoadSizedSVG_RW(stream.get(), svgSize.x, svgSize.y) : nullptr, name);
+    const bool isSvg = stream && IMG_isSVG(stream.get());
+    return TakePixels(isSvg ? IMG_LoadSizedSVG_RW(stream.get(), svgSize.x, svgSize.y) : nullptr, name);
 }
 
 Picture DecodePicture(std::string_view content, std::string_view name) {
