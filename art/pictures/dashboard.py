@@ -3,10 +3,10 @@
 from glyphs import BRAKE_SHOES, ICONS, Glyph, draw
 from lettering import write
 from svg import Picture, arc, box, circle, polar, spokes
-from theme import AMBER, BLACK, BLUE, GREEN, RED, STEEL, WHITE
+from theme import AMBER, BLACK, BLUE, RED, STEEL, WHITE
 
 SWEEP_START, SWEEP_END = -135, 135  # degrees clockwise from up
-MAX_RPM, GREEN_RPM, RED_RPM = 8000, 5300, 6500
+MAX_RPM, AMBER_RPM, RED_RPM = 8000, 5300, 6500
 NITROUS_START, NITROUS_END = 143, 217
 ARC_RADIUS = 117
 
@@ -25,10 +25,10 @@ def dial():
 def tachometer_face():
     p = dial()
     p.stroke(arc(128, 128, ARC_RADIUS, SWEEP_START, SWEEP_END), WHITE, 8, 0.12, cap="butt")
-    p.stroke(arc(128, 128, 103, rpm_angle(GREEN_RPM), rpm_angle(RED_RPM)), GREEN.base, 14, 0.85, cap="butt")
-    p.stroke(arc(128, 128, 103, rpm_angle(RED_RPM), SWEEP_END), RED.base, 14, 0.7, cap="butt")
+    p.stroke(arc(128, 128, 103, rpm_angle(AMBER_RPM), rpm_angle(RED_RPM)), AMBER.base, 14, 0.6, cap="butt")
+    p.stroke(arc(128, 128, 103, rpm_angle(RED_RPM), SWEEP_END), RED.base, 14, 0.85, cap="butt")
     for rpm in range(0, MAX_RPM + 1, 250):
-        colour = RED.light if rpm >= RED_RPM else WHITE
+        colour = RED.shine if rpm >= RED_RPM else WHITE
         length, width = (15, 3.4) if rpm % 1000 == 0 else (10, 2) if rpm % 500 == 0 else (6, 1.2)
         p.stroke(spokes(128, 128, 110 - length, 110, [rpm_angle(rpm)]), colour, width, cap="butt")
         if rpm % 1000 == 0:
@@ -38,7 +38,7 @@ def tachometer_face():
 
 def tachometer_arc():
     p = Picture(scale=2)
-    for low, high, colour in ((0, GREEN_RPM, WHITE), (GREEN_RPM, RED_RPM, GREEN.light), (RED_RPM, MAX_RPM, RED.light)):
+    for low, high, colour in ((0, AMBER_RPM, WHITE), (AMBER_RPM, RED_RPM, AMBER.light), (RED_RPM, MAX_RPM, RED.light)):
         p.stroke(arc(128, 128, ARC_RADIUS, rpm_angle(low), rpm_angle(high)), colour, 8, cap="butt")
     return p
 

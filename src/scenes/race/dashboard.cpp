@@ -43,11 +43,12 @@ Box SmallDial(std::string name, float degrees) {
             .offset = Vec2(std::sin(radians), std::cos(radians)) * distance};
 }
 
-// The needle, the gear and its ring are white while the revs build, green when it is time to shift and red when late.
+// The needle, the gear and its ring are white while the revs build, amber to get ready and red to shift.
 void AddTachometer(SceneObject& dial, CarStateUI& state) {
     state.LowRpmColor = Paper;
-    state.MediumRpmColor = Color::FromBytes(70, 255, 120);
-    state.HighRpmColor = Color::FromBytes(255, 62, 48);
+    state.MediumRpmColor = Color::FromBytes(255, 208, 64);
+    state.HighRpmColor = Color::FromBytes(255, 48, 40);
+    state.ChangeColorSpeed = 25;  // in first gear the red lasts only a moment
 
     const float reach = Vantor::EngineConfig().MaxRPM / RpmScaleEnd;
     Part(dial, "tachometer_face");
@@ -69,7 +70,7 @@ void AddSpeed(SceneObject& dial, CarStateUI& state) {
     state.CurrentSpeedText = Text(dial, Plain("0"), Figure.With(&TextFormat::fontSize, 42.0f).Centered(),
                                   {.name = "Speed", .offset = {-2, -69}});
     state.MeasurementUnits =
-        Text(dial, "", Overline.With(&TextFormat::fontSize, 14.0f).Centered(), {.name = "Units", .offset = {0, -95}});
+        Text(dial, "", Caption.With(&TextFormat::fontSize, 16.0f).Centered(), {.name = "Units", .offset = {0, -94}});
 }
 
 void AddNitrousGauge(SceneObject& dial, CarStateUI& state) {

@@ -15,8 +15,17 @@ constexpr float LongestTrain = 12;   // m: a car with a trailer
 struct Framing {
     Vec3 eye;
     Vec3 lookAt;
-    float lead = 0;  // gained at full speed, so that the wider view does not shrink the car
+    float fieldOfView;  // degrees at a standstill
+    float widening;     // degrees more at 100 m/s
+    float lead = 0;     // m forward at that speed, so that the wider view does not shrink the car
 };
+
+const Framing GridView{
+    .eye = {-2.3f, 1.1f, -5.6f}, .lookAt = {0.85f, 0.05f, 1}, .fieldOfView = 46, .widening = 20, .lead = 2.4f};
+const Framing ChaseView{
+    .eye = {-0.8f, 1.3f, -5.7f}, .lookAt = {0.7f, -0.35f, 3}, .fieldOfView = 52, .widening = 20, .lead = 2.4f};
+// Looks back, at a rival who has fallen behind.
+const Framing FrontView{.eye = {-3.3f, 1.4f, 5}, .lookAt = {0.3f, 0, 0.4f}, .fieldOfView = 40, .widening = 5};
 
 SceneObject& Anchor(SceneObject& pivot, const Framing& framing, float distanceScale) {
     SceneObject& anchor = pivot.AddChild("Anchor");
@@ -26,7 +35,7 @@ SceneObject& Anchor(SceneObject& pivot, const Framing& framing, float distanceSc
 }
 
 // A view from outside: it falls back as the car pulls, and widens and trembles with speed.
-CameraPreset OutsideView(SceneObject& pivot, std::string name, const Framing& framing, float fieldOfView) {
+CameraPreset OutsideView(SceneObject& pivot, std::string name, const Framing& framing) {
     return {.PresetName = std::move(name),
             .CheckObstacles = true,
             .MinCameraLocalPosition = Anchor(pivot, framing, 1),
@@ -41,9 +50,9 @@ CameraPreset OutsideView(SceneObject& pivot, std::string name, const Framing& fr
             .EnableRotation = true,
             .OnlyYRotation = true,
             .MinVerticalAngle = -5,
-            .StandardFOV = fieldOfView,
-            .BoostFOV = fieldOfView + 7,
-            .SpeedFOVOffset = 20,
+            .StandardFOV = framing.fieldOfView,
+            .BoostFOV = framing.fieldOfView + 7,
+            .SpeedFOVOffset = framing.widening,
             .ShakeCameraRadius = Vec2(0.025f),
             .ShakeSpeed = 0.4f};
 }
@@ -83,11 +92,7 @@ CameraController& AddRaceCamera(SceneObject& rig, CarControllerInput& input) {
     camera.ObstacleMask = LayerMask::All();
     camera.DistanceToObstacle = 0.25f;
     camera.ChangeCameraSpeed = 4;
-    camera.CameraPresets = {
-        OutsideView(pitch, "Grid", {.eye = {-2.3f, 1.35f, -5.6f}, .lookAt = {0.75f, -0.1f, 1}, .lead = 2.4f}, 46),
-        OutsideView(pitch, "Chase", {.eye = {-0.6f, 1.1f, -5.3f}, .lookAt = {0.85f, -0.15f, 3}, .lead = 2}, 52),
-        OutsideView(pitch, "Front", {.eye = {-3.3f, 0.75f, 5}, .lookAt = {0.5f, -0.3f, 0.2f}}, 42),
-        SeatView(),
-    };
+    camera.CameraPresets = {OutsideView(pitch, "Grid", GridView), OutsideView(pitch, "Chase", ChaseView),
+                            OutsideView(pitch, "Front", FrontView), SeatView()};
     return camera;
 }
