@@ -29,6 +29,11 @@ public:
     float DistanceToObstacle = 0.1f;  // m
     int PlayerIndex = 0;
 
+    // The viewports of split screen, which no race switches on, as shares of the screen.
+    engine::Vec2 CameraRectSize{1, 0.5f};
+    engine::Vec2 CameraRectPosP1{0, 0.5f};
+    engine::Vec2 CameraRectPosP2{0, 0};
+
     bool Initialize(Vantor::VehicleController* vehicle) override;
     void Uninitialize() override;
 

@@ -36,6 +36,7 @@ struct CameraPreset {
     float BoostFOV = 75;
     float SpeedFOVOffset = 30;  // at 100 m/s
     float ChangeFovSpeed = 5;
+    float SplitScreenFOVMultiplayer = 0.66f;
 
     bool EnableShake = true;
     engine::Vec2 ShakeCameraRadius{0.08f};  // m

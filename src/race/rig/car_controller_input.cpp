@@ -44,8 +44,8 @@ void CarControllerInput::OnDestroy() {
 }
 
 void CarControllerInput::CreateActions() {
-    const auto& game = GameController::Instance;
-    const bool splitScreen = GameController::SplitScreen && game;
+    auto* game = GameController();
+    const bool splitScreen = Vantor::GameController::SplitScreen && game;
     isFirstPlayer_ = !splitScreen || game->PlayerCar1 == Car();
     if (isFirstPlayer_) {
         playerInputActions_ = std::make_unique<P1Input>(GetWorld());
@@ -154,11 +154,13 @@ void CarControllerInput::Start() {
 }
 
 void CarControllerInput::OnRaceStart() {
+    isRacing_ = true;
     handBrake_ = false;
     acceleration_ = 1;
 }
 
 void CarControllerInput::OnPlayerFinish() {
+    isRacing_ = false;
     handBrake_ = true;
     acceleration_ = 0;
     brakeReverse_ = 1;
@@ -189,11 +191,11 @@ void CarControllerInput::UpdateCameraRotation() {
 }
 
 void CarControllerInput::ReadDeveloperKeys() {
-    const auto& game = GameController::Instance;
+    auto* game = GameController();
     if (!game) return;
     const Input& input = Service<Input>();
     if (input.WasPressed(Key::F3)) game->RestartScene();
-    if (input.WasPressed(Key::N) && !GameController::SplitScreen) game->SetNextCar();
+    if (input.WasPressed(Key::N) && !Vantor::GameController::SplitScreen) game->SetNextCar();
     if (input.WasPressed(Key::Equals)) game->ChangeTimeScale(TimeScaleStep);
     if (input.WasPressed(Key::Minus)) game->ChangeTimeScale(-TimeScaleStep);
 }

@@ -23,6 +23,7 @@ public:
     // Split screen: each player's gamepad, counted from 1; 0 is none.
     int GamepadP1no = 0;
     int GamepadP2no = 0;
+    std::optional<engine::InputDevice> ActiveDevice;
 
     float TargetHorizontal = 0;  // -1..1, from the on-screen steering
     engine::Event<> OnChangeViewAction;
@@ -43,6 +44,8 @@ public:
     bool ViewDeltaFromGamepad() const { return viewDeltaFromGamepad_; }
     bool ManualCameraRotation() const { return manualCameraRotation_; }
     bool IsFirstPlayer() const { return isFirstPlayer_; }
+    // From the start to the player's finish.
+    bool IsRacing() const { return isRacing_; }
 
     void SetAcceleration(float value) { acceleration_ = value; }
     void SetBrakeReverse(float value) { brakeReverse_ = value; }
@@ -91,6 +94,7 @@ private:
     float pitch_ = 0;
     bool handBrake_ = false;
     bool boost_ = false;
+    bool isRacing_ = false;
 
     engine::Vec2 viewDelta_{0};
     bool viewDeltaFromGamepad_ = false;

@@ -70,6 +70,11 @@ public:
     engine::Color DeadPartColor;
     float MaxLocalDistanceBetweenWheels = 20;  // canvas units from the middle to the outermost wheel
 
+    // Each player's place in split screen, which no race switches on.
+    engine::Vec2 AnchorMinP1{0}, AnchorMaxP1{0}, AnchorPosP1{0};
+    engine::Vec2 AnchorMinP2{0}, AnchorMaxP2{0}, AnchorPosP2{0};
+    float SplitScreenLocalScaleMultiplier = 0.7f;
+
     bool Initialize(Vantor::VehicleController* vehicle) override;
     void Uninitialize() override;
 

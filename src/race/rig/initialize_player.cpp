@@ -2,10 +2,15 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "race/game_controller.h"
 #include "vehicle/car/car_controller.h"
 
 using namespace engine;
 using namespace Vantor;
+
+Vantor::GameController* InitializePlayer::GameController() {
+    return Vantor::GameController::Instance.Get();
+}
 
 bool InitializePlayer::Initialize(VehicleController* vehicle) {
     if (isInitialized_) Uninitialize();

@@ -4,6 +4,7 @@
 
 namespace Vantor {
 class CarController;
+class GameController;
 class VehicleController;
 }  // namespace Vantor
 
@@ -17,6 +18,8 @@ public:
     Vantor::VehicleController* Vehicle() const { return vehicle_.Get(); }
     Vantor::CarController* Car() const { return car_.Get(); }
     bool IsInitialized() const { return isInitialized_; }
+    // The race's set-up; none outside a race.
+    static Vantor::GameController* GameController();
 
     // Releases the car it had. False when the vehicle is no car.
     virtual bool Initialize(Vantor::VehicleController* vehicle);

@@ -7,12 +7,9 @@
 using namespace engine;
 using namespace Vantor;
 
-PlayerController& PlayerController::Create(World& world) {
-    return *Ref(Instantiate(PlayerRigTemplate(world), world.Scenes().ActiveRoot()).Get<PlayerController>());
-}
-
 PlayerController& PlayerController::GetOrCreatePlayerController(World& world) {
-    return Instance ? *Instance : Create(world);
+    if (!Instance) Instantiate(PlayerRigTemplate(world), world.Scenes().ActiveRoot());
+    return *Instance;
 }
 
 bool PlayerController::Initialize(VehicleController* vehicle) {

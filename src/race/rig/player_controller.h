@@ -19,8 +19,7 @@ public:
 
     engine::Event<Vantor::CarController*> OnExitAction;
 
-    // A new unbound rig in the active scene, from this device's template in the vehicle settings.
-    static PlayerController& Create(engine::World& world);
+    // A new rig is unbound, in the active scene, and made from this device's template in the vehicle settings.
     static PlayerController& GetOrCreatePlayerController(engine::World& world);
 
     // A rig that cannot bind destroys its object.
