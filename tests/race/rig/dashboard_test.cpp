@@ -28,7 +28,7 @@ TEST(Dashboard, ShowsNeutralDuringAShift) {
     }
 }
 
-TEST(Dashboard, TheNeedleReadsTrueAndTurnsGreenThenRed) {
+TEST(Dashboard, TheNeedleReadsTrueAndTurnsAmberThenRed) {
     RigBench bench;
     bench.Bind();
     const CarStateUI& dashboard = bench.Dashboard();
@@ -42,7 +42,7 @@ TEST(Dashboard, TheNeedleReadsTrueAndTurnsGreenThenRed) {
         {5200, dashboard.LowRpmColor}, {6400, dashboard.MediumRpmColor}, {6750, dashboard.HighRpmColor}};
     for (const auto& [rpm, color] : bands) {
         ASSERT_TRUE(bench.StepUntil([&] { return bench.car.EngineRPM() > rpm; }));
-        EXPECT_NEAR(ColorOf(bench, "needle").r, color.r, 0.01f) << rpm;
+        EXPECT_NEAR(ColorOf(bench, "needle").b, color.b, 0.01f) << rpm;
         EXPECT_NEAR(dashboard.CurrentGearText->color.g, color.g, 0.01f) << rpm;
         EXPECT_NEAR(std::stof(bench.TextOf("Dial/Speed")), bench.car.CurrentSpeed() * 3.6f, 2);
     }
