@@ -145,6 +145,7 @@ void Application::ShowFrame() {
     if (!window || !drawing_ || paused_) return;
     Draw();
     window->Present();
+    if (world_.Time().Frame() == 1) LogInfo("The first frame is on the screen");
 }
 
 Picture Application::Screenshot() {

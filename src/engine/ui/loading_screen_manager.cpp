@@ -34,6 +34,7 @@ private:
         ShowProgress(1);
         opacity_->takesPointer = false;
         co_await FadeTo(0);
+        LogInfo("Showing the scene {}", sceneName_);
         Object().Destroy();
     }
 
