@@ -52,10 +52,12 @@ TEST_F(Bot, KeepsToTheSpeedLimitAndStopsAtTheEndOfAnOpenRoute) {
 
 TEST_F(Bot, ToldToStandWhileStandingItTouchesNoPedal) {
     driver->AIPath = AddRoute(200, 0);
+    BotCar().RB().SetKinematic(true);  // a speed of exactly zero
+    game.Step();
     driver->StartRace();
     game.Advance(1);
-    EXPECT_LE(driver->Acceleration(), 0);
-    EXPECT_LT(glm::distance(Position(), Vec3(strip::BotLane, 0, 0)), 0.1f);
+    EXPECT_EQ(driver->Acceleration(), 0);
+    EXPECT_EQ(driver->BrakeReverse(), 0);
 }
 
 TEST_F(Bot, FiresTheNitrousOnlyInsideItsZone) {

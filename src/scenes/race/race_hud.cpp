@@ -30,13 +30,22 @@ void AddProgress(Parent screen, RaceManager& race) {
     race.raceTimeText = Text(bar, Plain(FormatTime(0)), Heading, {.name = "Clock", .size = {124, 0}});
 }
 
+// Shows its object's picture only while the label beside it has a text.
+class PlateBehindText final : public Component {
+public:
+    void LateUpdate(float) override { Object().Get<Image>()->SetEnabled(!Object().Get<Label>()->text.empty()); }
+};
+
 void AddCountdown(Parent screen, RaceManager& race) {
-    race.raceMainText = Text(screen, "", Hero.Colored(BrightAccent).Centered().Shadowed(),
-                             {.name = "MainText", .pin = Center, .offset = {0, 60}});
-    auto& slam = race.raceMainText->Object().Add<TweenAnimation>();
-    slam.fromScale = 2.2f;
-    slam.toScale = 1.3f;
-    slam.settings = {.duration = 0.35f, .ease = Ease::OutBack};
+    race.raceMainText = Text(screen, "", Hero.Colored(BrightAccent).Centered(),
+                             {.name = "MainText", .size = {380, 112}, .pin = Center, .offset = {0, 96}});
+    SceneObject& plate = race.raceMainText->Object();
+    plate.Add<Image>().SetSurface({.color = Glass.color, .cornerRadius = Radius, .slant = Slant});
+    plate.Add<PlateBehindText>();
+    auto& slam = plate.Add<TweenAnimation>();
+    slam.fromScale = 1.5f;
+    slam.toScale = 1;
+    slam.settings = {.duration = 0.3f, .ease = Ease::OutBack};
 }
 
 void AddReadouts(Parent screen, Vantor::GameController& setUp) {

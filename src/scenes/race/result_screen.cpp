@@ -1,6 +1,8 @@
 #include "scenes/race/result_screen.h"
 
 #include "engine/scene/tween.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "player/item_manager.h"
 #include "player/names.h"
 #include "player/selected_car_manager.h"
@@ -23,7 +25,7 @@ struct CarCard {
     Ref<Label> time, speed, to100, to200;
 };
 
-// When the panel opens: the pictures, the rival's name, the winner's frame and the tutorial's prize.
+// When the panel opens: the pictures, the rival's name, the winner's frame, the tutorial's prize, and a clear stage.
 class ResultDressing final : public Component {
 public:
     CarCard player, bot;
@@ -38,9 +40,16 @@ public:
         title->Object().SetLocalScale(Vec3(0.4f));
         TweenScale(*this, title->Object(), 1, {.duration = 0.4f, .ease = Ease::OutBack});
         tutorialPrize->SetActive(GameController::Instance->isTutorialActive);
+        HideRaceScreens();
     }
 
 private:
+    void HideRaceScreens() const {
+        for (Canvas* canvas : GetWorld().Scenes().ActiveRoot().GetAllInChildren<Canvas>()) {
+            if (canvas->sortOrder < WindowLayer) canvas->SetEnabled(false);
+        }
+    }
+
     static void Dress(const CarCard& card, const CarSO* car, bool won) {
         card.winnerFrame->SetActive(won);
         if (!car) return;
