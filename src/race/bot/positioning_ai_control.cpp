@@ -22,6 +22,11 @@ void PositioningAIControl::Start() {
         return SetEnabled(false);
     }
     BaseAIControl::Start();
+    FindProgress();
+}
+
+void PositioningAIControl::FindProgress() {
+    progressPath_ = AIPath.Get();
     MoveProgressTo(NearestDistance());
 }
 
@@ -40,6 +45,7 @@ float PositioningAIControl::NearestDistance() const {
 }
 
 void PositioningAIControl::FixedUpdate(float step) {
+    if (AIPath && AIPath != progressPath_) FindProgress();
     const float stride = std::max(car_->CurrentSpeed() * step, ShortestStride);
     while (glm::dot(progressPoint_.Position - Object().Position(), progressPoint_.Direction) < 0) {
         MoveProgressTo(progressDistance_ + stride);

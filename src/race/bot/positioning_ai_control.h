@@ -18,8 +18,12 @@ public:
     bool Finished() const { return !AIPath->LoopedPath && progressDistance_ >= AIPath->Length(); }
 
 private:
+    // From the point of the route nearest to the car, also when the route is changed after the start.
+    void FindProgress();
     void MoveProgressTo(float distance);
     float NearestDistance() const;
+
+    const Vantor::AIPath* progressPath_ = nullptr;
 
     float progressDistance_ = 0;
     Vantor::AIPath::RoutePoint progressPoint_;
