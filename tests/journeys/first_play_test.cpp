@@ -77,9 +77,7 @@ TEST(FirstPlay, TheTutorialLeadsToTheGarageAndTheProgressIsThereNextTime) {
     const Screen screen;
     ASSERT_FALSE(screen.Display().empty()) << "the X server did not start";
     const TempFolder save;
-    // In a window the game loads the system's D-Bus and GL driver, whose leftovers the leak checker blames on whatever
-    // code was loaded at their addresses once they are gone. The offscreen runs of the other tests check for leaks.
-    const Environment window{{"DISPLAY", screen.Display()}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+    const Environment window{{"DISPLAY", screen.Display()}};
 
     {
         GameProcess game(save.Path(), {"--size", "1280x720"}, window);

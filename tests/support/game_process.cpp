@@ -9,8 +9,12 @@ std::vector<std::string> Command(const std::string& dataFolder, std::vector<std:
     return options;
 }
 
+// The game unloads the system's GL driver (and in a window D-Bus) at its end, and the leak checker then blames their
+// leftovers on whatever was loaded at their addresses. The tests that run the game in-process keep the driver loaded
+// and check for leaks.
 Environment WithDefaults(Environment environment) {
-    environment.insert({{"SDL_VIDEODRIVER", environment.contains("DISPLAY") ? "x11" : "offscreen"},
+    environment.insert({{"ASAN_OPTIONS", "detect_leaks=0"},
+                        {"SDL_VIDEODRIVER", environment.contains("DISPLAY") ? "x11" : "offscreen"},
                         {"ALSOFT_DRIVERS", "null"},
                         {"LANG", "en_US.UTF-8"},
                         {"LANGUAGE", ""},
