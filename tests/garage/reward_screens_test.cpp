@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
+#include "garage/rewards/level_reward_checker.h"
 #include "player/preference_keys.h"
 #include "support/test_game.h"
 
@@ -14,7 +15,7 @@ namespace {
 void OpenWithEveryPopupDue(TestGame& game) {
     game.Prefs().SetInt(prefs::AgreementAccepted, 1);
     game.Prefs().SetString(prefs::LastDailyPrizeDate, "2030-06-14");
-    game.Prefs().SetInt("TempPlayerLevel", 4);
+    game.Prefs().SetInt(LevelRewardChecker::TempLevelKey, 4);
     game.OpenGarage({.items = {{items::FreeEXP, 2250}}, .settledIn = false});
     game.Step(2);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
+#include "garage/rewards/level_reward_checker.h"
 #include "player/preference_keys.h"
 #include "scenes/game.h"
 #include "support/test_game.h"
@@ -27,7 +28,7 @@ int Gold(TestGame& game) {
 TEST(RewardsJourney, ANewRacerSettlesInAndComesBackTheNextDay) {
     TestGame game;
     game.Prefs().SetInt(prefs::AgreementAccepted, 1);
-    game.Prefs().SetInt("TempPlayerLevel", 4);
+    game.Prefs().SetInt(LevelRewardChecker::TempLevelKey, 4);
     game.OpenGarage({.items = {{items::FreeEXP, 2250}}, .settledIn = false});
     game.Step(2);
 
