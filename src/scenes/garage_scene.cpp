@@ -5,6 +5,7 @@
 #include "scenes/garage/garage_home.h"
 #include "scenes/garage/item_screens.h"
 #include "scenes/garage/messages_screen.h"
+#include "scenes/garage/reward_screens.h"
 #include "scenes/garage/shop_screen.h"
 #include "scenes/garage/upgrades_screen.h"
 #include "scenes/garage/workshop.h"
@@ -24,6 +25,11 @@ void BuildGarage(SceneObject& root) {
     AddInventory(home);
     AddStartBox(home);
     AddLottery(home);
+    AddNicknamePrompt(home);
+    AddLevelReward(home);
+    AddDailyPrize(home);
+    AddProfile(home);
+    AddPromoCodes(home);
 }
 
 }  // namespace
