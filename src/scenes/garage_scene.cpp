@@ -1,5 +1,6 @@
 #include "scenes/garage_scene.h"
 
+#include "scenes/garage/ads_screen.h"
 #include "scenes/garage/car_parts.h"
 #include "scenes/garage/carousel.h"
 #include "scenes/garage/garage_home.h"
@@ -21,9 +22,10 @@ void BuildGarage(SceneObject& root) {
     AddUpgrades(home);
     AddShop(home);
     AddMessages(home);
-    AddInventory(home);
+    SceneObject& inventoryOpened = AddInventory(home);
     AddStartBox(home);
     AddLottery(home);
+    AddAds(home, inventoryOpened);
 }
 
 }  // namespace
