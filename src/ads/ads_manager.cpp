@@ -40,12 +40,16 @@ void AdsManager::Awake() {
 
 void AdsManager::Start() {
     currentRegion = Service<Preferences>().GetString(prefs::PlayerRegion, regions::Other);
+    Event<>* rewards = nullptr;
     if (IsRussia()) {
-        if (YandexMobileAdsManager::Instance)
-            YandexMobileAdsManager::Instance->OnRewardEarned.Subscribe(this,
-                                                                       [this] { StartTask(GrantRewardRoutine()); });
+        if (YandexMobileAdsManager::Instance) rewards = &YandexMobileAdsManager::Instance->OnRewardEarned;
     } else if (GoogleAdMobManager::Instance) {
-        GoogleAdMobManager::Instance->OnRewardEarned.Subscribe(this, [this] { StartTask(GrantRewardRoutine()); });
+        rewards = &GoogleAdMobManager::Instance->OnRewardEarned;
+    }
+    if (rewards) {
+        rewards->Subscribe(this, [this] { StartTask(GrantRewardRoutine()); });
+    } else {
+        LogError("The ads centre finds no adapter for the region {}", currentRegion);
     }
 
     const DataAsset* prize = ItemManager::Instance->GetItemByFileName(loyalityRewardName);

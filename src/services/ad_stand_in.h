@@ -32,7 +32,8 @@ using PlaceholderCardTemplate =
 
 // What both stand-in advertising networks share. Nothing leaves the device: every request is filled after a short
 // wait with a placeholder card. A rewarded card pays after `rewardTime` and can be closed early without pay; an
-// interstitial can be closed at once. Every answer comes in a later frame, never inside the call. Main thread only.
+// interstitial can be closed at once. Every answer comes after the call has returned, never inside it. Call it from
+// the main thread.
 class AdStandIn {
 public:
     // For tests.

@@ -20,13 +20,17 @@ class SliderCount final : public Component {
 public:
     explicit SliderCount(Slider& slider) : slider_(slider) {}
 
-    void LateUpdate(float) override {
-        if (slider_)
-            Object().Get<Label>()->text =
-                fmt::format("{} / {}", static_cast<int>(slider_->Value()), static_cast<int>(slider_->maxValue));
+    void Awake() override {
+        slider_->ValueChanged.Subscribe(this, [this](float) { Show(); });
+        Show();
     }
 
 private:
+    void Show() {
+        Object().Get<Label>()->text =
+            fmt::format("{} / {}", static_cast<int>(slider_->Value()), static_cast<int>(slider_->maxValue));
+    }
+
     Ref<Slider> slider_;
 };
 
