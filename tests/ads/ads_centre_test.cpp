@@ -110,6 +110,19 @@ TEST(AdsCentre, KeepsLoyaltyPointsAt25) {
     EXPECT_EQ(game.Prefs().GetInt("LoyalityPoints"), 25);
 }
 
+TEST(AdsCentre, PaysEveryRewardAlsoWhileThePopupIsStillOpen) {
+    AdsCentre game(regions::Other);
+    game.Open();
+    GoogleAdMobManager::Instance->OnRewardEarned.Raise();
+    game.Step(2);
+    ASSERT_TRUE(game.IsShown("AdReward"));
+    GoogleAdMobManager::Instance->OnRewardEarned.Raise();
+    game.Step(2);
+    EXPECT_EQ(game.Gold(), 20);
+    EXPECT_EQ(game.TextOf("PointCount"), "2 / 25");
+    EXPECT_EQ(game.AnalyticsEvents().size(), 4u);
+}
+
 TEST(AdsCentre, CountsTheCooldownDownAcrossARestart) {
     AdsCentre game(regions::Other);
     game.Open();
