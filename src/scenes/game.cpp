@@ -8,13 +8,16 @@
 #include "player/catalogue.h"
 #include "player/names.h"
 #include "player/server_client.h"
+#include "scenes/garage/ads_screen.h"
 #include "scenes/garage_scene.h"
 #include "scenes/race/rig.h"
 #include "scenes/race_scene.h"
 #include "scenes/startup_scene.h"
 #include "services/analytics.h"
 #include "services/developer_mode.h"
+#include "services/google_mobile_ads.h"
 #include "services/publisher_config.h"
+#include "services/yandex_mobile_ads.h"
 
 using namespace engine;
 
@@ -40,6 +43,8 @@ Game::Game(World& world, const GameOptions& options) {
     world.Provide<Catalogue>(world.Service<Assets>());
     world.Provide<PublisherConfig>(world.Service<Assets>().ReadData(PublisherConfig::File));
     world.Provide<Analytics>(world.Service<DataFolder>().Path(), device);
+    world.Provide<google_ads::MobileAds>(world, AdPlaceholderCard);
+    world.Provide<yandex_ads::MobileAds>(world, AdPlaceholderCard);
 
     const std::string host = options.serverUrl.empty() ? StartLocalServer(world, options) : options.serverUrl;
     world.Provide<ServerClient>(world.Service<HttpClient>(), AddressesFor(host, options), device.UniqueId());

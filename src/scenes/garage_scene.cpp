@@ -1,5 +1,6 @@
 #include "scenes/garage_scene.h"
 
+#include "scenes/garage/ads_screen.h"
 #include "scenes/garage/car_parts.h"
 #include "scenes/garage/carousel.h"
 #include "scenes/garage/garage_home.h"
@@ -22,7 +23,7 @@ void BuildGarage(SceneObject& root) {
     AddUpgrades(home);
     AddShop(home);
     AddMessages(home);
-    AddInventory(home);
+    SceneObject& inventoryOpened = AddInventory(home);
     AddStartBox(home);
     AddLottery(home);
     AddNicknamePrompt(home);
@@ -30,6 +31,7 @@ void BuildGarage(SceneObject& root) {
     AddDailyPrize(home);
     AddProfile(home);
     AddPromoCodes(home);
+    AddAds(home, inventoryOpened);
 }
 
 }  // namespace

@@ -13,9 +13,16 @@ using testing::StartsWith;
 
 namespace {
 
+// The first opening of a garage visit brings an interstitial over the inventory.
+void CloseTheInterstitial(TestGame& game) {
+    game.Advance(2);
+    game.Tap("AdPlaceholder/Close");
+}
+
 void OpenInventory(TestGame& game, Counts items) {
     game.OpenGarage({.items = std::move(items)});
     game.Tap("InventoryButton");
+    CloseTheInterstitial(game);
 }
 
 Prize PrizeOf(const char* item, int quantity = 1) {
@@ -41,6 +48,7 @@ TEST(StartBox, IsBoughtWithTheLastGoldAndOpenedInTheInventory) {
     EXPECT_EQ(game.TextOf("InventoryButton/Badge"), "1");
 
     game.Tap("InventoryButton");
+    CloseTheInterstitial(game);
     EXPECT_THAT(game.TextOf("PrizeDetails"), StartsWith("Credits, x5000 — 45%\nCredits, x12000 — 25%\n"));
     game.Tap("Inventory/Action");
     const auto& cards = game.World().FindComponent<ContainerManager>()->itemCards;
