@@ -4,11 +4,13 @@
 #include "scenes/garage/carousel.h"
 #include "scenes/garage/garage_home.h"
 #include "scenes/garage/item_screens.h"
+#include "scenes/garage/menu_screens.h"
 #include "scenes/garage/messages_screen.h"
 #include "scenes/garage/shop_screen.h"
 #include "scenes/garage/upgrades_screen.h"
 #include "scenes/garage/workshop.h"
 #include "scenes/managers.h"
+#include "scenes/offline_banner.h"
 
 using namespace engine;
 
@@ -24,6 +26,12 @@ void BuildGarage(SceneObject& root) {
     AddInventory(home);
     AddStartBox(home);
     AddLottery(home);
+    AddOffers(home);
+    AddLeaderboard(home);
+    AddSettings(home, AddRegionChoice(home));
+    AddAgreement(home);
+    AddChannelInvitation(home);
+    AddOfflineBanner(root);
 }
 
 }  // namespace
