@@ -11,7 +11,7 @@ void AddOfflineBanner(SceneObject& root) {
     SceneObject& panel = Panel(canvas,
                                {.name = "NoInternetPanel",
                                 .size = {0, ThumbSize},
-                                .pin = Bottom,
+                                .pin = Top,
                                 .margin = {0, 2 * ThumbSize + LargeGap},
                                 .padding = Vec2(LargeGap, 0),
                                 .hidden = true},

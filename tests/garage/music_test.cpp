@@ -51,6 +51,7 @@ TEST_F(Music, StartsInTheGarageAtFullVolumeAndPlaysTheListTrackAfterTrack) {
     EXPECT_EQ(Source().volume, 1.0f);
 
     const std::string first = Source().clip.Key();
+    EXPECT_EQ(first, "music/pit_lane.ogg") << "the first track is chosen before the shuffle";
     game.frameTime = 0.1f;
     ASSERT_TRUE(game.StepUntil([&] { return Player().CurrentTrackIndex() == 1; }, Source().clip.Duration()));
     EXPECT_TRUE(Source().IsPlaying());
@@ -72,6 +73,20 @@ TEST_F(Music, CrossFadesIntoTheRaceWithoutRestartingTheTrack) {
     EXPECT_GT(Source().PlaybackTime(), position);
     game.Advance(1);
     EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_FLOAT_EQ(Source().volume, 0.5f);
+}
+
+TEST_F(Music, PlaysFromTheStartUpIntoTheFirstRaceWithoutRestarting) {
+    game.Step();
+    ASSERT_EQ(game.World().Scenes().ActiveName(), scene_names::Startup);
+    game.Advance(0.2f);
+    ASSERT_TRUE(Source().IsPlaying());
+    const std::string track = Source().clip.Key();
+    const float position = Source().PlaybackTime();
+
+    ASSERT_TRUE(game.ReachScene(scene_names::Race));
+    EXPECT_EQ(Source().clip.Key(), track);
+    EXPECT_GT(Source().PlaybackTime(), position);
     EXPECT_FLOAT_EQ(Source().volume, 0.5f);
 }
 

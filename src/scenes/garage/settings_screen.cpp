@@ -45,15 +45,16 @@ void AddGame(GarageHome& home, Parent body, RegionManager& region) {
     SceneObject& actions = Row(body, {.name = "Actions"});
     Button& choose = WithIcon(SecondaryButton(actions, "Settings.Region", {.name = "RegionButton"}), "globe");
     choose.Clicked.Subscribe(&region, &RegionManager::ShowRegionSelectionPopup);
-
-    const auto& links = home.root.GetWorld().Service<PublisherConfig>().links;
-    LinkButton(actions, "Agreement.Full", links.userAgreement, {.name = "UserAgreement"});
-    LinkButton(actions, "Agreement.Privacy", links.privacyPolicy, {.name = "PrivacyPolicy"});
     Spacer(actions);
-
     Button& quit = WithIcon(DangerButton(actions, "Settings.Quit", {.name = "QuitButton"}), "quit");
     auto& quitGame = quit.Object().Add<QuitGame>();
     quit.Clicked.Subscribe(&quitGame, &QuitGame::Quit);
+
+    const auto& links = home.root.GetWorld().Service<PublisherConfig>().links;
+    if (links.userAgreement.empty() && links.privacyPolicy.empty()) return;
+    SceneObject& documents = Row(body, {.name = "Documents"});
+    LinkButton(documents, "Agreement.Full", links.userAgreement, {.name = "UserAgreement"});
+    LinkButton(documents, "Agreement.Privacy", links.privacyPolicy, {.name = "PrivacyPolicy"});
 }
 
 }  // namespace
