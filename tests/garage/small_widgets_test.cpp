@@ -51,11 +51,12 @@ TEST(ChannelInvitation, IsNeverAskedAgainOnceDeclinedOrJoined) {
     }
 }
 
-TEST(ChannelInvitation, StaysAwayWithoutAChannel) {
+TEST(ChannelInvitation, OffersToJoinOnlyAConfiguredChannel) {
     TestGame game({.language = "ru"});
     game.Prefs().SetInt("stats.races.total", 11);
     game.OpenGarage();
-    EXPECT_FALSE(game.IsShown("ChannelInvitation"));
+    EXPECT_TRUE(game.IsShown("ChannelInvitation/Never"));
+    EXPECT_FALSE(game.IsShown("ChannelInvitation/Join"));
 }
 
 TEST(RandomImage, ShowsOneOfItsPictures) {

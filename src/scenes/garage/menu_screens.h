@@ -7,7 +7,7 @@ class RegionManager;
 
 // The user agreement, the first of the pop-ups, until the player accepts it.
 void AddAgreement(GarageHome& home);
-// The invitation to the game's channel, when the channel's link is configured.
+// The invitation to the game's channel. Its button to join is there once the channel's link is configured.
 void AddChannelInvitation(GarageHome& home);
 // The region pop-up; the settings window opens it.
 RegionManager& AddRegionChoice(GarageHome& home);
