@@ -17,7 +17,7 @@ void AddChannelInvitation(GarageHome& home) {
     Button& giveUp = SecondaryButton(actions, "Channel.Never", {.name = "Never", .flex = Wide});
     Button& join = LinkButton(actions, "Channel.Join", channel, {.name = "Join", .flex = Wide});
 
-    auto& invitation = home.root.AddChild("ChannelInvitation").Add<UI_Telegram_Noise>();
+    auto& invitation = home.root.AddChild("ChannelInvitationManager").Add<UI_Telegram_Noise>();
     invitation.objectToHide = window.root;
     invitation.giveupButton = giveUp;
     join.Clicked.Subscribe(&invitation, &UI_Telegram_Noise::Subscribe);  // once joined, there is no need to ask
