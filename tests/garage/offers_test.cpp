@@ -44,7 +44,8 @@ protected:
 
 TEST_F(Offers, ShowOneCardAnOfferEachAndTheBundleWithoutAPrice) {
     EXPECT_EQ(game.GetWidget("Offers/Content").Object().Children().size(), 3u);
-    Open("Racer's pack");
+    game.Tap(*CardOf("Racer's pack").FindDescendant("Look"));
+    game.Advance(0.2f);
     EXPECT_EQ(game.TextOf("Offer/WindowTitle"), "Racer's pack");
     EXPECT_THAT(Bundle(), ElementsAre("10,000", "2", "2"));
     EXPECT_EQ(game.TextOf("Offer/Take"), "Take it");

@@ -75,6 +75,7 @@ void MusicPlayer::ApplyMusicSettings() {
     if (!isGarageMusicOn && !isRaceMusicOn) {
         fadeTask_.Stop();
         audioSource->Stop();
+        savedPlaybackTime = 0;  // stopped, not paused: the next fade-in starts the track afresh
         StopPlaybackLoop();
         return;
     }

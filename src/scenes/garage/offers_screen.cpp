@@ -40,9 +40,9 @@ SceneObject& OfferCard(SceneObject& parent) {
     card.buyButton = button;
     card.productImage = Illustration(button, "", {.name = "Picture", .flex = Fill});
     card.productName = Text(button, "", Heading.Centered(), {.name = "Name"});
-    // The whole card is the button; this only says so.
-    SceneObject& look = Paint(Row(button, {.name = "Look", .size = {0, ThumbSize}, .justify = Align::Center}), Ribbon);
-    Text(look, "Offers.Look", Action.Colored(Ink));
+    // The whole card is the button; this only says so, and lets the tap through.
+    Image& look = Shape(button, Ribbon, {.name = "Look", .size = {0, ThumbSize}});
+    Text(look, "Offers.Look", Action.Colored(Ink), {.flex = Fill});
     return button.Object();
 }
 
