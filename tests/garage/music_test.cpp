@@ -174,3 +174,38 @@ TEST(MusicSettings, AnUnreadableSaveKeepsTheDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player of its own in place of the game's, with that playlist.
+MusicPlayer& ReplacePlayer(TestGame& game, std::vector<std::string> playlist) {
+    MusicPlayer::instance->Object().Destroy();
+    game.Step();
+    SceneObject& object = game.World().PersistentRoot().AddInactiveChild("OtherPlayer");
+    object.Add<MusicPlayer>().playlist = std::move(playlist);
+    object.SetActive(true);
+    game.Step();
+    return *MusicPlayer::instance;
+}
+
+TEST(MusicPlaylist, OneTrackRepeatsAndAMissingOneEndsTheLoop) {
+    TestGame game;
+    game.OpenManagersOnly();
+    MusicPlayer& player = ReplacePlayer(game, {"music/night_shift.ogg"});
+    game.frameTime = 0.2f;
+    game.Advance(player.Source().clip.Duration() + 2);
+    EXPECT_TRUE(player.Source().IsPlaying());
+    EXPECT_EQ(player.Source().clip.Key(), "music/night_shift.ogg");
+    EXPECT_LT(player.Source().PlaybackTime(), 3) << "it began again";
+
+    MusicPlayer& broken = ReplacePlayer(game, {"music/none.ogg"});
+    EXPECT_THAT(game.log.Errors(), testing::Contains("Failed to load clip: music/none.ogg"));
+    EXPECT_FALSE(broken.IsLoopRunning());
+    EXPECT_FALSE(broken.Source().IsPlaying());
+
+    const MusicPlayer& silent = ReplacePlayer(game, {});
+    EXPECT_THAT(game.log.Warnings(), testing::Contains("Playlist is empty!"));
+    EXPECT_FALSE(silent.IsLoopRunning());
+}
+
+}  // namespace
