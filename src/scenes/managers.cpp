@@ -1,6 +1,7 @@
 #include "scenes/managers.h"
 
 #include "engine/scene/world.h"
+#include "garage/music/music_player.h"
 #include "player/booster_manager.h"
 #include "player/catalogue.h"
 #include "player/inventory_manager.h"
@@ -28,8 +29,16 @@ void AddManagers(SceneObject& scene) {
     AddOnce(scene, BoosterManager::Instance, "BoosterManager");
     AddOnce(scene, SelectedCarManager::Instance, "SelectedCarManager");
     AddOnce(scene, StatsManager::Instance, "StatsManager");
+    AddMusicPlayer(scene);
 }
 
 void AddLocalizer(SceneObject& scene) {
     AddOnce(scene, LocalizationManager::instance, "LocalizationManager");
+}
+
+void AddMusicPlayer(SceneObject& scene) {
+    if (MusicPlayer::instance) return;
+    SceneObject& object = scene.GetWorld().PersistentRoot().AddInactiveChild("MusicPlayer");
+    object.Add<MusicPlayer>().playlist = {"music/pit_lane.ogg", "music/dust_devil.ogg", "music/night_shift.ogg"};
+    object.SetActive(true);
 }

@@ -6,6 +6,7 @@
 #include "race/game_controller.h"
 #include "race/race_manager.h"
 #include "scenes/managers.h"
+#include "scenes/offline_banner.h"
 #include "scenes/race/desert_strip.h"
 #include "scenes/race/race_hints.h"
 #include "scenes/race/race_hud.h"
@@ -34,6 +35,7 @@ void BuildRace(SceneObject& root) {
     AddRaceHud(root, setUp, race);
     AddRaceHints(root);
     AddResultScreen(root);
+    AddOfflineBanner(root);
 }
 
 }  // namespace

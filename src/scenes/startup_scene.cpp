@@ -75,6 +75,7 @@ const char* LikelyDestination(const Preferences& save) {
 
 void Build(SceneObject& root) {
     AddLocalizer(root);
+    AddMusicPlayer(root);
     auto& loader = root.AddChild("Loader").Add<InitialDataLoader>();
     const auto& links = root.GetWorld().Service<PublisherConfig>().links;
     loader.GooglePlayURL = links.googlePlay;

@@ -197,7 +197,7 @@ TEST(AdsCentre, WaitsForAnAdvertisementUntilOneLoads) {
         game.Advance(2 * 60);
         EXPECT_FALSE(game.IsReady());
         const int attempts = game.log.Count("Loading rewarded ad...") + game.log.Count("Loading Yandex rewarded ad...");
-        EXPECT_EQ(attempts, 2 * 3) << c.region;  // the first, then one a minute
+        EXPECT_EQ(attempts, 3) << c.region;  // the region's network only: the first, then one a minute
 
         for (const char* region : {regions::Other, regions::Russia}) game.Network(region).faults.noFill = false;
         game.Advance(60 + LoadTime + 1);

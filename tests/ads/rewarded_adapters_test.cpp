@@ -42,7 +42,7 @@ TEST(RewardedAdapters, DropAnswersThatComeAfterTheirSceneHasGone) {
     // The first scene's adapters asked, and only the second scene's heard the answers.
     EXPECT_EQ(game.log.Count("Loading rewarded ad..."), 2);
     EXPECT_EQ(game.log.Count("Rewarded ad failed to load: No fill."), 1);
-    EXPECT_EQ(game.log.Count("Yandex rewarded ad loaded successfully."), 1);
+    EXPECT_EQ(game.log.Count("Loading Yandex rewarded ad..."), 0);  // it serves another region
     EXPECT_TRUE(GoogleAdMobManager::Instance->reloadTask);
 }
 

@@ -50,6 +50,7 @@ TEST(RewardScreens, ANicknameIsShownAsItStandsAndALongOneStaysInItsPlace) {
     const auto levelPlace = [](const std::string& nickname) {
         TestGame game;
         game.Prefs().SetString(prefs::Nickname, nickname);
+        game.Prefs().SetInt(prefs::AgreementAccepted, 1);
         game.OpenGarage({.settledIn = false});
         game.Prefs().SetString(prefs::LastDailyPrizeDate, FormatIsoDate(game.ServerTime()));
         game.Step(2);

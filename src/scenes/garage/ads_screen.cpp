@@ -79,10 +79,9 @@ void AddLoyaltySide(Parent parent, AdsManager& ads) {
 
 }  // namespace
 
-void AddAds(GarageHome& home, SceneObject& inventoryOpened) {
+AdNetworks AddAds(GarageHome& home, SceneObject& inventoryOpened) {
     SceneObject& networks = home.root.AddChild("AdNetworks");
-    networks.Add<GoogleAdMobManager>();
-    networks.Add<YandexMobileAdsManager>();
+    const AdNetworks adapters{networks.Add<GoogleAdMobManager>(), networks.Add<YandexMobileAdsManager>()};
 
     const WindowParts window = ModalWindow(home.windows, "AdsCenter", "AdsOffers.Title", WindowSize::Large);
     OpensOnClick(home.menus.freeGoldButton, window.root);
@@ -95,4 +94,5 @@ void AddAds(GarageHome& home, SceneObject& inventoryOpened) {
     AddRewardPopup(home, ads);
 
     inventoryOpened.AddChild("Interstitial").Add<YandexMobileAdsInterstitialDemoScript>().adsManager = ads;
+    return adapters;
 }

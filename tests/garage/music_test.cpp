@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "garage/music/music_player.h"
+#include "garage/music/settings_data.h"
+#include "support/test_game.h"
+
+using namespace engine;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr char Settings[] = "settings.music";
+
+class Music : public testing::Test {
+protected:
+    MusicPlayer& Player() { return *MusicPlayer::instance; }
+    const AudioSource& Source() { return Player().Source(); }
+
+    void OpenSettings() {
+        game.Tap("SettingsButton");
+        game.Advance(0.2f);
+    }
+
+    Toggle& SwitchOf(const std::string& line) {
+        return *game.GetWidget("Settings/" + line + "/Switch").Object().Get<Toggle>();
+    }
+    Slider& VolumeOf(const std::string& line) {
+        return *game.GetWidget("Settings/" + line + "/Volume").Object().Get<Slider>();
+    }
+
+    // Drags the slider's handle to that share of its track.
+    void DragVolume(const std::string& line, float share) {
+        const Widget& handle = game.GetWidget("Settings/" + line + "/Volume/Handle");
+        const Vec2 from = game.Reach(handle);
+        game.Drag(from, game.GetWidget("Settings/" + line + "/Volume/Track").ScreenRect().At({share, 0.5f}));
+    }
+
+    TestGame game;
+};
+
+TEST_F(Music, StartsInTheGarageAtFullVolumeAndPlaysTheListTrackAfterTrack) {
+    game.OpenGarage();
+    EXPECT_EQ(Player().volumeInGarage, 1.0f);
+    EXPECT_EQ(Player().volumeInOtherScenes, 0.5f);
+    game.Advance(1.5f);
+    ASSERT_TRUE(Source().IsPlaying());
+    EXPECT_EQ(Source().volume, 1.0f);
+
+    EXPECT_EQ(Source().clip.Key(), "music/pit_lane.ogg") << "the first track is chosen before the shuffle";
+    game.frameTime = 0.1f;
+    ASSERT_TRUE(game.StepUntil([&] { return Player().CurrentTrackIndex() == 1; }, Source().clip.Duration()));
+    EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_EQ(Player().CurrentTrackIndex(), 1);
+    EXPECT_EQ(Source().clip.Key(), Player().playlist[1]);
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
+TEST_F(Music, CrossFadesIntoTheRaceWithoutRestartingTheTrack) {
+    game.OpenGarage();
+    game.Advance(3);
+    const std::string track = Source().clip.Key();
+    const float position = Source().PlaybackTime();
+
+    game.Tap("RaceButton");
+    ASSERT_TRUE(game.ReachScene(scene_names::Race));
+    EXPECT_EQ(Source().clip.Key(), track);
+    EXPECT_GT(Source().PlaybackTime(), position);
+    game.Advance(1);
+    EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_FLOAT_EQ(Source().volume, 0.5f);
+}
+
+TEST_F(Music, PlaysFromTheStartUpIntoTheFirstRaceWithoutRestarting) {
+    game.Step();
+    ASSERT_EQ(game.World().Scenes().ActiveName(), scene_names::Startup);
+    game.Advance(0.2f);
+    ASSERT_TRUE(Source().IsPlaying());
+    const std::string track = Source().clip.Key();
+    const float position = Source().PlaybackTime();
+
+    ASSERT_TRUE(game.ReachScene(scene_names::Race));
+    EXPECT_EQ(Source().clip.Key(), track);
+    EXPECT_GT(Source().PlaybackTime(), position);
+    EXPECT_FLOAT_EQ(Source().volume, 0.5f);
+}
+
+TEST_F(Music, SwitchingTheGarageOffFadesAndPausesAndOnResumesWhereItWas) {
+    game.OpenGarage();
+    game.Advance(3);
+    OpenSettings();
+
+    game.Tap("Settings/GarageMusic/Switch");
+    game.Advance(0.5f);
+    EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_NEAR(Source().volume, 0.5f, 0.05f);
+    game.Advance(0.6f);
+    EXPECT_FALSE(Source().IsPlaying());
+    const float kept = Source().PlaybackTime();
+    game.Advance(5);
+    EXPECT_FALSE(Player().IsLoopRunning());
+
+    game.Tap("Settings/GarageMusic/Switch");
+    game.Advance(0.1f);
+    EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_NEAR(Source().PlaybackTime(), kept, 0.2f);
+    EXPECT_LT(Source().volume, 0.2f);
+    game.Advance(1);
+    EXPECT_EQ(Source().volume, 1.0f);
+    EXPECT_TRUE(Player().IsLoopRunning());
+}
+
+TEST_F(Music, WithBothSwitchesOffTheLoopHoldsItsTrackUntilOneIsOn) {
+    game.Prefs().SetString(Settings,
+                           R"({"garageVolume":0.8,"raceVolume":0.4,"isGarageMusicOn":false,"isRaceMusicOn":false})");
+    game.OpenGarage();
+    game.frameTime = 0.2f;
+    game.Advance(150);  // longer than any track
+    EXPECT_FALSE(Source().IsPlaying());
+    EXPECT_EQ(Player().CurrentTrackIndex(), 0);
+    EXPECT_TRUE(Player().IsLoopRunning());
+
+    game.frameTime = 1.0f / 60;
+    OpenSettings();
+    EXPECT_FALSE(SwitchOf("GarageMusic").IsOn());
+    EXPECT_EQ(Player().volumeInGarage, 0) << "a switch that is off gives the player no volume";
+    game.Tap("Settings/GarageMusic/Switch");
+    game.Advance(1.2f);
+    EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_FLOAT_EQ(Source().volume, 0.8f) << "switching on brings back the saved volume";
+    EXPECT_EQ(game.Prefs().GetString(Settings),
+              R"({"garageVolume":0.8,"raceVolume":0.4,"isGarageMusicOn":true,"isRaceMusicOn":false})");
+
+    game.Tap("Settings/GarageMusic/Switch");
+    game.Tap("Settings/RaceMusic/Switch");
+    game.Tap("Settings/RaceMusic/Switch");
+    game.Step();
+    EXPECT_FALSE(Source().IsPlaying()) << "both off stops at once";
+}
+
+TEST_F(Music, TheVolumeSliderSetsTheSceneVolumeAtOnceAndIsSaved) {
+    game.OpenGarage();
+    game.Advance(1.5f);
+    OpenSettings();
+    EXPECT_FLOAT_EQ(VolumeOf("RaceMusic").Value(), 0.5f);
+
+    DragVolume("GarageMusic", 0.25f);
+    const float garage = VolumeOf("GarageMusic").Value();
+    EXPECT_NEAR(garage, 0.25f, 0.1f);
+    EXPECT_EQ(Source().volume, garage);
+    DragVolume("RaceMusic", 1.0f);
+    EXPECT_EQ(Player().volumeInOtherScenes, VolumeOf("RaceMusic").Value());
+    EXPECT_GT(Player().volumeInOtherScenes, 0.9f);
+    EXPECT_EQ(Source().volume, garage) << "the race volume does not reach the garage";
+
+    const auto saved = SettingsData::Parse(game.Prefs().GetString(Settings));
+    ASSERT_TRUE(saved);
+    EXPECT_NEAR(saved->garageVolume, garage, 0.001f);
+    EXPECT_NEAR(saved->raceVolume, Player().volumeInOtherScenes, 0.001f);
+    EXPECT_TRUE(saved->isGarageMusicOn && saved->isRaceMusicOn);
+}
+
+TEST(MusicSettings, AnUnreadableSaveKeepsTheDefaults) {
+    for (const char* text : {"", "[1]", R"({"garageVolume":"loud"})"}) {
+        EXPECT_FALSE(SettingsData::Parse(text)) << text;
+    }
+    const auto partial = SettingsData::Parse(R"({"raceVolume":0.2})");
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->ToJson(),
+              R"({"garageVolume":1.0,"raceVolume":0.2,"isGarageMusicOn":true,"isRaceMusicOn":true})");
+}
+
+}  // namespace
+
+namespace {
+
+// A player of its own in place of the game's, with that playlist.
+MusicPlayer& ReplacePlayer(TestGame& game, std::vector<std::string> playlist) {
+    MusicPlayer::instance->Object().Destroy();
+    game.Step();
+    SceneObject& object = game.World().PersistentRoot().AddInactiveChild("OtherPlayer");
+    object.Add<MusicPlayer>().playlist = std::move(playlist);
+    object.SetActive(true);
+    game.Step();
+    return *MusicPlayer::instance;
+}
+
+TEST(MusicPlaylist, OneTrackRepeatsAndAMissingOneEndsTheLoop) {
+    TestGame game;
+    game.OpenManagersOnly();
+    MusicPlayer& player = ReplacePlayer(game, {"music/night_shift.ogg"});
+    game.frameTime = 0.2f;
+    game.Advance(player.Source().clip.Duration() + 2);
+    EXPECT_TRUE(player.Source().IsPlaying());
+    EXPECT_EQ(player.Source().clip.Key(), "music/night_shift.ogg");
+    EXPECT_LT(player.Source().PlaybackTime(), 3) << "it began again";
+
+    MusicPlayer& broken = ReplacePlayer(game, {"music/none.ogg"});
+    EXPECT_THAT(game.log.Errors(), testing::Contains("Failed to load clip: music/none.ogg"));
+    EXPECT_FALSE(broken.IsLoopRunning());
+    EXPECT_FALSE(broken.Source().IsPlaying());
+
+    const MusicPlayer& silent = ReplacePlayer(game, {});
+    EXPECT_THAT(game.log.Warnings(), testing::Contains("Playlist is empty!"));
+    EXPECT_FALSE(silent.IsLoopRunning());
+}
+
+}  // namespace
