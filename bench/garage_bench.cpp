@@ -59,7 +59,8 @@ void OpenGarageScreen(benchmark::State& state, const std::string& screen) {
         state.PauseTiming();
         TimeTap(state, game, screen + "Button");
         if (!game.IsShown("Close")) return state.SkipWithError("No window opened.");
-        game.Tap("Close");
+        // The inventory's first opening also brings an advertisement, which closes first.
+        for (int window = 0; window < 3 && game.IsShown("Close"); ++window) game.Tap("Close");
         state.ResumeTiming();
     }
 }

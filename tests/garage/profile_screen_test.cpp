@@ -88,6 +88,7 @@ TEST_F(ProfileScreen, ShowsRacesBoxesAndTheUserId) {
         game.setup.language = language;
         game.RestartWithoutQuitting();
         game.Prefs().SetInt("stats.races.total", 12);
+        game.Prefs().SetInt("telegramSubscribed", 1);  // a Russian player of ten races would be invited first
         game.Prefs().SetInt("stats.races.wins", 7);
         game.Prefs().SetFloat("stats.races.speedRecord", 250.5f);
         game.Prefs().SetString("stats.containers", R"({"RacerContainer":3})");

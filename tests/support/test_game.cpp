@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "engine/storage/data_folder.h"
-#include "garage/widgets/ui_telegram_noise.h"
 #include "player/flat_reply.h"
 #include "player/item_manager.h"
 #include "player/preference_keys.h"
@@ -72,7 +71,6 @@ void TestGame::WriteSave(const ReturningPlayer& player) {
         Prefs().SetInt(prefs::AgreementAccepted, 1);
         Prefs().SetString(prefs::Nickname, "Tester");
         Prefs().SetString(prefs::LastDailyPrizeDate, FormatIsoDate(ServerTime()));
-        Prefs().SetInt(UI_Telegram_Noise::SubscribedKey, 1);
     }
     Prefs().Save();
 }

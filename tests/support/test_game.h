@@ -26,8 +26,7 @@ struct GameSetup {
 struct ReturningPlayer {
     Counts items;
     OwnedCars cars = {{items::Fiastro, {}}};
-    // Has accepted the agreement, chosen a nickname, claimed today's prize and turned down the channel, so that no
-    // pop-up is due.
+    // Has accepted the agreement, chosen a nickname and claimed today's prize, so that no pop-up is due.
     bool settledIn = true;
 };
 
