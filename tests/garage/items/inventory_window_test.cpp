@@ -98,8 +98,11 @@ TEST(InventoryWindow, AnEmptyTabOffersNothingOfTheLastItem) {
     ASSERT_TRUE(game.IsShown("Merge"));
     game.Tap("Junk");
     EXPECT_TRUE(game.IsShown("Items/EmptyNote"));
-    for (const char* part : {"Merge", "Action", "DetailImage"}) EXPECT_FALSE(game.IsShown(part)) << part;
-    for (const char* label : {"DetailName", "DetailQuantity", "PrizeDetails"}) EXPECT_EQ(game.TextOf(label), "");
+    // The contents list goes with its text.
+    for (const char* part : {"Merge", "Action", "DetailImage", "PrizeDetails"})
+        EXPECT_FALSE(game.IsShown(part)) << part;
+    for (const char* label : {"DetailName", "DetailQuantity"}) EXPECT_EQ(game.TextOf(label), "");
+    EXPECT_THAT(game.LayoutProblems(), IsEmpty());
 }
 
 TEST(InventoryWindow, EquipsAndExchangesBoostersAndKeepsTheSelection) {
