@@ -7,7 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "player/item_manager.h"
 #include "player/preference_keys.h"
-#include "player/selected_car_manager.h"
+#include "race/game_controller.h"
 #include "scenes/game.h"
 #include "support/race_driver.h"
 
@@ -22,8 +22,8 @@ namespace {
 // One Elite Case is left on the lottery board, in its first slot; the next draw costs 30 Gold.
 constexpr char LastLotteryPrize[] = R"({"prizeLeft": [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0], "currentLotteryCostIndex": 1})";
 
-// A collector with a few cars, a little money, some boosters and a pile of Gold certificates. Any of the two cars that
-// a Gold certificate can give and that they own already is paid for instead.
+// A collector with a few cars, a little money, some boosters and a pile of Gold certificates. A car that a certificate
+// gives and that they own already is paid for instead.
 const ReturningPlayer Collector{.items = {{items::Credits, 1500},
                                           {items::Gold, 16'000},
                                           {"ExpBooster1", 6},
@@ -109,7 +109,7 @@ void OpenTheStartBox(TestGame& game) {
     EXPECT_GE(Credits(game), credits);
 }
 
-// Three Experience Boosters I make one of the next grade; it is then equipped and the Credits booster instead.
+// Each three Experience Boosters I make one of the next grade, which is equipped, and a Credits booster beside it.
 void MergeAndEquipBoosters(TestGame& game) {
     game.Tap("Junk");
     game.Tap("Items/ExpBooster1");
@@ -221,16 +221,42 @@ void RaceAndComeBack(TestGame& game) {
     game.Tap("RaceButton");
     ASSERT_TRUE(game.ReachScene(scene_names::Race));
     EXPECT_EQ(PlayerCar().Object().name, "Fiastro");
+    EXPECT_EQ(Vantor::GameController::Instance->GetCarUpgradeData("Fiastro").e, 2);
     EXPECT_EQ(DriveRace(game), ResultCode::Win);
     game.Tap("GarageButton");
     ASSERT_TRUE(game.ReachScene(scene_names::Garage));
+    EXPECT_TRUE(game.IsShown("Carousel/Fiastro/Selected"));
     EXPECT_GT(Credits(game), credits);
     std::string shown = game.TextOf("TopBar/Credits");
     std::erase_if(shown, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
     EXPECT_EQ(shown, std::to_string(Credits(game))) << "the top bar follows";
 }
 
-// Each step checks what the player sees; the end checks that all of it outlasted the race.
+// The upgraded car keeps its engine, the sold one is gone, the cases won are in the inventory, the race took one of
+// each booster worn, and the board is full again.
+void ExpectEverythingStillThere(TestGame& game, const Counts& beforeTheRace) {
+    EXPECT_FALSE(game.IsShown("Carousel/Brisko"));
+    SelectCar(game, "Fiastro");
+    game.Tap("UpgradesButton");
+    game.Tap("Modules/Engine");
+    EXPECT_EQ(game.TextOf("ModuleLevel"), "Level 2");
+    game.Tap("Upgrades/Close");
+
+    game.Tap("InventoryButton");
+    EXPECT_EQ(game.TextOf("Items/EliteContainer/Quantity"), "x" + std::to_string(beforeTheRace.at("EliteContainer")));
+    game.Tap("Junk");
+    EXPECT_FALSE(game.IsShown("Items/CreditsBooster3")) << "the race spent the only one";
+    EXPECT_EQ(game.TextOf("Items/ExpBooster2/Quantity"), "x" + std::to_string(beforeTheRace.at("ExpBooster2") - 1));
+    EXPECT_TRUE(game.IsShown("ExpBooster2/Checkmark")) << "the rest are still worn";
+    game.Tap("Inventory/Close");
+
+    game.Tap("LotteryButton");
+    EXPECT_EQ(game.TextOf("Slot1/LEFT"), "Left: 1");
+    EXPECT_EQ(game.TextOf("Draw/Amount"), "20");
+    game.Tap("Lottery/Close");
+}
+
+// Each step checks what the player sees; the end checks that all of it outlasted the race, and a restart.
 TEST(GarageJourney, ACollectorSpendsTheirWinningsRacesAndFindsEverythingStillThere) {
     TestGame game;
     game.Prefs().SetString(prefs::StartBoxLotteryState, LastLotteryPrize);
@@ -247,25 +273,14 @@ TEST(GarageJourney, ACollectorSpendsTheirWinningsRacesAndFindsEverythingStillThe
     const Counts inventory = game.Inventory().inventory;
     RaceAndComeBack(game);
 
-    EXPECT_TRUE(game.IsShown("Carousel/Fiastro/Selected"));
-    EXPECT_FALSE(game.IsShown("Carousel/Brisko"));
-    game.Tap("UpgradesButton");
-    game.Tap("Modules/Engine");
-    EXPECT_EQ(game.TextOf("ModuleLevel"), "Level 2");
-    game.Tap("Upgrades/Close");
-
-    game.Tap("InventoryButton");
-    EXPECT_EQ(game.TextOf("Items/EliteContainer/Quantity"), "x" + std::to_string(inventory.at("EliteContainer")));
-    game.Tap("Junk");
-    EXPECT_FALSE(game.IsShown("Items/CreditsBooster3")) << "the race spent the only one";
-    EXPECT_EQ(game.TextOf("Items/ExpBooster2/Quantity"), "x" + std::to_string(inventory.at("ExpBooster2") - 1));
-    EXPECT_TRUE(game.IsShown("ExpBooster2/Checkmark")) << "and the rest are still worn";
-    game.Tap("Inventory/Close");
-    game.Tap("LotteryButton");
-    EXPECT_EQ(game.TextOf("Slot1/LEFT"), "Left: 1");
-    game.Tap("Lottery/Close");
+    ExpectEverythingStillThere(game, inventory);
     game.Tap("MessagesButton");
     EXPECT_THAT(game.TextOf("Messages/Message"), HasSubstr(duplicate));
+    game.Tap("Messages/Close");
+
+    game.Restart();
+    ASSERT_TRUE(game.ReachScene(scene_names::Garage));
+    ExpectEverythingStillThere(game, inventory);
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 
