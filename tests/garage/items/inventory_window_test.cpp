@@ -123,7 +123,7 @@ TEST(InventoryWindow, EquipsAndExchangesBoostersAndKeepsTheSelection) {
     game.Tap("Action");
     EXPECT_EQ(game.Inventory().GetCurrencyAmount(items::Credits), 20000);
     EXPECT_FALSE(game.IsShown("SponsorVoucher"));
-    EXPECT_EQ(game.TextOf("DetailName"), "Credits Booster I");
+    EXPECT_EQ(game.TextOf("DetailName"), "Credits Booster\u00a0I");
 }
 
 TEST(InventoryWindow, ACertificateGivesOnePrizeAndIsNoContainer) {
