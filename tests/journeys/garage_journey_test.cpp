@@ -72,7 +72,7 @@ void UpgradeTheEngine(TestGame& game) {
     EXPECT_EQ(game.TextOf("Cost"), "$1,400");
     game.Tap("Upgrades/Buy");
     EXPECT_EQ(game.TextOf("ModuleLevel"), "Level 1");
-    EXPECT_EQ(Credits(game), 100);
+    EXPECT_EQ(game.TextOf("Upgrades/Credits"), "100");
 
     EXPECT_EQ(game.TextOf("Cost"), "14 золота") << "6,700 Credits are out of reach";
     const int gold = Gold(game);
@@ -89,6 +89,7 @@ void BuyAStartBox(TestGame& game) {
     EXPECT_EQ(game.TextOf("StartBox/Buy/Amount"), "50");
     game.Tap("StartBox/Buy");
     game.Tap("StartBoxBought/Claim");
+    EXPECT_EQ(game.TextOf("StartBox/Gold"), game.Service<Culture>().Grouped(gold - 50));
     game.Tap("StartBox/Close");
     EXPECT_EQ(Gold(game), gold - 50);
     EXPECT_EQ(game.TextOf("InventoryButton/Badge"), "1");
@@ -118,7 +119,11 @@ void MergeAndEquipBoosters(TestGame& game) {
     ASSERT_GE(singles, 3);
     EXPECT_EQ(game.TextOf("DetailQuantity"), "x" + std::to_string(singles));
     game.Tap("Merge");
-    EXPECT_EQ(game.Inventory().GetItemQuantity("ExpBooster1"), singles % 3);
+    if (singles % 3 == 0) {
+        EXPECT_FALSE(game.IsShown("Items/ExpBooster1"));
+    } else {
+        EXPECT_EQ(game.TextOf("Items/ExpBooster1/Quantity"), "x" + std::to_string(singles % 3));
+    }
     EXPECT_EQ(game.TextOf("Items/ExpBooster2/Quantity"), "x" + std::to_string(doubles + singles / 3));
 
     game.Tap("Items/ExpBooster2");
@@ -208,7 +213,7 @@ void DrawAndResetTheLottery(TestGame& game) {
     EXPECT_EQ(game.TextOf("Reset/Amount"), "15,000");
     game.Advance(4);  // the server has the empty board
     game.Tap("Reset/Pay");
-    EXPECT_EQ(Gold(game), gold - 15'000);
+    EXPECT_EQ(game.TextOf("Lottery/Gold"), game.Service<Culture>().Grouped(gold - 15'000));
     EXPECT_EQ(game.TextOf("Slot1/LEFT"), "Left: 1");
     EXPECT_EQ(game.TextOf("Draw/Amount"), "20");
     game.Tap("Lottery/Close");
