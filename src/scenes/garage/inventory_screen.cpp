@@ -16,21 +16,28 @@ namespace {
 constexpr Vec2 CardSize{150, 220};
 constexpr float DetailsWidth = 400;
 
-// Keeps a list as high as its text, up to a limit, so that a short text leaves its room to the item's picture.
-class FitsText final : public Component {
+// Keeps the contents list as high as its text, up to a limit, so that a short text leaves its room to the item's
+// picture; with no text the list goes, and with no picture its glow.
+class FitsSelection final : public Component {
 public:
-    explicit FitsText(Label& label) : label_(label) {}
+    FitsSelection(Label& text, SceneObject& contents, Image& picture, SceneObject& glow)
+        : text_(text), contents_(contents), picture_(picture), glow_(glow) {}
 
     void LateUpdate(float) override {
         constexpr float MaxHeight = 270;
-        if (label_->text == shown_) return;
-        shown_ = label_->text;
-        WidgetOf(*this).size.y = shown_.empty() ? 0 : std::min(label_->PreferredHeight(DetailsWidth), MaxHeight);
-        Object().Get<ScrollView>()->SetNormalizedPosition(0);
+        glow_->SetActive(picture_->Object().IsActive());
+        if (text_->text == shown_) return;
+        shown_ = text_->text;
+        contents_->SetActive(!shown_.empty());
+        contents_->Get<Widget>()->size.y = std::min(text_->PreferredHeight(DetailsWidth), MaxHeight);
+        contents_->Get<ScrollView>()->SetNormalizedPosition(0);
     }
 
 private:
-    Ref<Label> label_;
+    Ref<Label> text_;
+    Ref<SceneObject> contents_;
+    Ref<Image> picture_;
+    Ref<SceneObject> glow_;
     std::string shown_;
 };
 
@@ -68,7 +75,7 @@ void AddItemList(Parent parent, InventoryDisplay& display) {
 void AddDetails(Parent parent, InventoryDisplay& display) {
     SceneObject& panel = Panel(parent, {.name = "Details", .size = {DetailsWidth, 0}, .flex = Tall}, Sunken);
     SceneObject& showcase = Area(panel, {.name = "Showcase", .flex = Fill});
-    Glow(showcase, Accent.WithAlpha(0.45f));
+    SceneObject& glow = Glow(showcase, Accent.WithAlpha(0.45f)).Object();
     display.detailImage = Illustration(showcase, "", {.name = "DetailImage"});
 
     SceneObject& heading = Row(panel);
@@ -77,7 +84,7 @@ void AddDetails(Parent parent, InventoryDisplay& display) {
 
     const ListParts contents = ScrollColumn(panel, "", {.name = "Contents", .size = {0, 1}});
     display.prizeDetailsText = Text(contents.content, "", Body.Colored(Muted), {.name = "PrizeDetails"});
-    contents.view.Object().Add<FitsText>(*display.prizeDetailsText);
+    panel.Add<FitsSelection>(*display.prizeDetailsText, contents.view.Object(), *display.detailImage, glow);
 
     SceneObject& actions = Row(panel, {.gap = 0});
     const auto shared = [](const char* name) { return Box{.name = name, .flex = Wide, .padding = Vec2(LargeGap, 0)}; };

@@ -106,8 +106,11 @@ TEST(InventoryWindow, AnEmptyTabOffersNothingOfTheLastItem) {
     ASSERT_TRUE(game.IsShown("Merge"));
     game.Tap("Junk");
     EXPECT_TRUE(game.IsShown("Items/EmptyNote"));
-    for (const char* part : {"Merge", "Action", "DetailImage"}) EXPECT_FALSE(game.IsShown(part)) << part;
-    for (const char* label : {"DetailName", "DetailQuantity", "PrizeDetails"}) EXPECT_EQ(game.TextOf(label), "");
+    // The contents list goes with its text.
+    for (const char* part : {"Merge", "Action", "DetailImage", "PrizeDetails"})
+        EXPECT_FALSE(game.IsShown(part)) << part;
+    for (const char* label : {"DetailName", "DetailQuantity"}) EXPECT_EQ(game.TextOf(label), "");
+    EXPECT_THAT(game.LayoutProblems(), IsEmpty());
 }
 
 TEST(InventoryWindow, EquipsAndExchangesBoostersAndKeepsTheSelection) {
@@ -128,7 +131,7 @@ TEST(InventoryWindow, EquipsAndExchangesBoostersAndKeepsTheSelection) {
     game.Tap("Action");
     EXPECT_EQ(game.Inventory().GetCurrencyAmount(items::Credits), 20000);
     EXPECT_FALSE(game.IsShown("SponsorVoucher"));
-    EXPECT_EQ(game.TextOf("DetailName"), "Credits Booster I");
+    EXPECT_EQ(game.TextOf("DetailName"), "Credits Booster\u00a0I");
 }
 
 TEST(InventoryWindow, ACertificateGivesOnePrizeAndIsNoContainer) {
