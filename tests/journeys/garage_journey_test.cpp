@@ -99,6 +99,8 @@ void BuyAStartBox(TestGame& game) {
 void OpenTheStartBox(TestGame& game) {
     game.Tap("InventoryButton");
     EXPECT_FALSE(game.IsShown("InventoryButton/Badge"));
+    game.Advance(2);  // the visit's advertisement comes over the inventory, and is closed at once
+    game.Tap("AdPlaceholder/Close");
     game.Tap("Items/StartBoxContainer");
     EXPECT_EQ(game.TextOf("DetailName"), "Start Box");
     EXPECT_THAT(game.TextOf("PrizeDetails"), StartsWith("Credits, x5000 — 45%"));
