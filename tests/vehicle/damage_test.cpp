@@ -195,6 +195,32 @@ TEST(Damage, ADeadWheelRollsAwayAndARestorePutsItBack) {
     EXPECT_NEAR(corner(), height, 0.01f);
 }
 
+TEST(Damage, ADentedPanelsColliderFollowsItsMesh) {
+    // A crate of a vehicle, with neither wheels nor hull but its one panel, dropped onto the ground.
+    TestApp app;
+    app.frameTime = Clock::FixedStep;
+    app.Scene().AddChild("Ground").Add<PlaneCollider>();
+    SceneObject& crate = app.Scene().AddInactiveChild("Crate");
+    crate.SetPosition({0, 1, 0});
+    crate.Add<RigidBody>().SetMass(100);
+    crate.Add<VehicleController>();
+    SceneObject& panel = crate.AddChild("Panel");
+    const std::shared_ptr<const Mesh> box = Mesh::Box(Vec3(1));
+    panel.Add<MeshRenderer>(box, std::vector<SharedMaterial>{});
+    panel.Add<MeshCollider>().SetMesh(box->Vertices(), box->Indices());
+    auto& damage = crate.Add<VehicleDamageController>();
+    damage.DeformMultiplier = 5;
+    damage.MaxDeformRadiusInMaxMag = 10;
+    damage.UseNoise = false;
+    crate.SetActive(true);
+    ASSERT_NE(damage.DamageableMeshes().at(0).MeshCollider, nullptr);
+
+    crate.Get<RigidBody>()->SetVelocity(-UpAxis * 10.0f);
+    app.Advance(3);
+    EXPECT_GT(DeepestDent(damage), 0.1f);
+    EXPECT_LT(crate.Position().y, 0.5f - 0.05f) << "it rests on its dented underside";
+}
+
 TEST(Damage, ZeroesInItsValuesKeepEverythingFinite) {
     TestStrip strip("marlow", [](CarController& car) {
         VehicleDamageController& damage = DamageOf(car);

@@ -145,6 +145,10 @@ void VehicleDamageController::ProcessHit(const DamageData& hit) {
     const float radius = MaxDeformRadiusInMaxMag * strength / MaxCollisionMagnitude;
     if (!(radius > 0)) return;
     const float dent = DamageFactor * impact * DentScale;
+    if (EnableLogAndGizmo) {
+        LogInfo("[{}] hit of {:.1f} at ({:.2f}, {:.2f}, {:.2f}), {:.2f} m wide", Object().name, strength, point.x,
+                point.y, point.z, radius);
+    }
     DentMeshes(point, force, dent, radius);
 
     const auto centerOf = [](const DamageableObject& part) {
