@@ -121,6 +121,18 @@ TEST_F(BikeTest, CrashesIntoAWallFallsAndIsResetUpright) {
     EXPECT_FALSE(bike.InCrash()) << "the landing is no crash";
 }
 
+TEST_F(BikeTest, InTheAirTheRiderPitchesAndTurnsIt) {
+    bike.Object().SetPosition({0, 30, 0});
+    driver.pitch = 1;
+    driver.steering = -1;
+    app.Advance(0.5f);
+    ASSERT_FALSE(bike.VehicleIsGrounded());
+    const Vec3 spin = bike.Object().InverseTransformDirection(bike.RB().AngularVelocity());
+    EXPECT_GT(spin.x, 0.3f) << "the nose goes down";
+    EXPECT_LT(bike.RB().AngularVelocity().y, -0.3f) << "it turns left";
+    EXPECT_FALSE(bike.InCrash());
+}
+
 TEST_F(BikeTest, BackingOffTooFastThrowsTheRider) {
     app.Advance(1);
     for (int i = 0; i < 5 && !bike.InCrash(); ++i) {
