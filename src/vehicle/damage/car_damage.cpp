@@ -27,8 +27,8 @@ constexpr float WindSpring = 400;  // N m per radian with which the wind presses
 Material Crazed(const Material& glass) {
     Material broken = glass;
     broken.name = glass.name + " (broken)";
-    broken.color = Color(0.82f, 0.85f, 0.86f, std::max(glass.color.a, 0.85f));
-    broken.roughness = 0.9f;
+    broken.color = Color(0.72f, 0.76f, 0.78f, std::max(glass.color.a, 0.95f));
+    broken.roughness = 1;
     broken.metallic = 0;
     return broken;
 }
