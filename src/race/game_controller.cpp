@@ -15,6 +15,7 @@
 #include "race/rig/initialize_player.h"
 #include "race/user_ai_control.h"
 #include "vehicle/car/car_controller.h"
+#include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/settings.h"
 
 using namespace engine;
@@ -76,6 +77,7 @@ CarController& GameController::BuildCar(const CarSO& record, const SceneObject& 
     object.SetPose(start.Position(), start.Rotation());
     CarController& car = *object.Get<CarController>();
     ApplyUpgradeToCar(car, GetCarUpgradeData(record.name));
+    if (auto* damage = object.Get<VehicleDamageController>()) damage->SetEnabled(EnableDamageController);
     return car;
 }
 

@@ -98,6 +98,21 @@ void Read(const DataNode& node, FrictionCurve& curve) {
     if (curve.asymptoteSlip <= curve.extremumSlip) node.Fail("asymptoteSlip must be above extremumSlip");
 }
 
+void Read(const DataNode& node, CarDamageData& damage) {
+    ReadPositive(node, "damageFactor", damage.damageFactor);
+    ReadPositive(node, "deformMultiplier", damage.deformMultiplier);
+    ReadPositive(node, "deformRadius", damage.deformRadius);
+    ReadPositive(node, "glassHealth", damage.glassHealth);
+    ReadPositive(node, "lampHealth", damage.lampHealth);
+    ReadPositive(node, "engineHealth", damage.engineHealth);
+    ReadPositive(node, "wheelHealth", damage.wheelHealth);
+    ReadPositive(node, "bumperMass", damage.bumperMass);
+    ReadPositive(node, "looseForce", damage.looseForce);
+    ReadPositive(node, "breakForce", damage.breakForce);
+    ReadPositive(node, "tearSpeed", damage.tearSpeed);
+    ReadPositive(node, "tearTime", damage.tearTime);
+}
+
 template <class Section>
 void ReadSection(const DataNode& node, std::string_view member, Section& section) {
     if (node.Has(member)) Read(node[member], section);
@@ -121,6 +136,7 @@ void Read(const DataNode& file, CarData& car) {
     ReadSection(file, "suspension", car.suspension);
     ReadSection(file, "forwardFriction", car.forwardFriction);
     ReadSection(file, "sidewaysFriction", car.sidewaysFriction);
+    ReadSection(file, "damage", car.damage);
 }
 
 // What neither the file nor its base may leave out.
@@ -130,6 +146,7 @@ void CheckComplete(const DataNode& file, const CarData& car) {
         {!car.name.empty(), "name: is missing"},
         {!car.model.empty(), "model: is missing"},
         {car.mass > 0, "mass: is missing"},
+        {car.damage.bumperMass * 2 < car.mass, "damage.bumperMass: must be well below mass"},
         {car.frontAxle.drive || car.rearAxle.drive, "frontAxle.drive, rearAxle.drive: one must be true"},
         {isSet(car.engine.MotorTorqueFromRpmCurve), "engine.MotorTorqueFromRpmCurve: is missing"},
         {car.engine.MinRPM < car.engine.MaxRPM, "engine.MaxRPM: must be above MinRPM"},

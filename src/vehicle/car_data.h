@@ -4,6 +4,7 @@
 
 #include "engine/physics/tyre.h"
 #include "vehicle/car/car_config.h"
+#include "vehicle/damage/car_damage.h"
 
 namespace engine {
 class Assets;
@@ -42,6 +43,7 @@ struct CarData {
     engine::Suspension suspension;
     engine::FrictionCurve forwardFriction;
     engine::FrictionCurve sidewaysFriction;
+    CarDamageData damage;
 };
 
 // Data that cannot make a car that drives is a FatalError naming the file and the field.

@@ -34,6 +34,7 @@ public:
         AddAxle(data_.frontAxle, "FL", "FR");
         AddAxle(data_.rearAxle, "RL", "RR");
         AddHull();
+        AddDamageModel(root_, *car_, data_.damage);
     }
 
 private:

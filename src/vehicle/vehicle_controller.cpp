@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/mesh_renderer.h"
+#include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/settings.h"
 #include "vehicle/wheel/wheel.h"
 
@@ -87,7 +88,9 @@ void VehicleController::ResetVehicle() {
 }
 
 void VehicleController::RestoreVehicle() {
-    LogError("VehicleDamageController component not found");
+    auto* damage = Object().GetInChildren<VehicleDamageController>(Search::IncludeInactive);
+    if (!damage) return LogError("VehicleDamageController component not found");
+    damage->RestoreCar();
 }
 
 float VehicleController::Size() const {

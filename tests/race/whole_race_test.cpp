@@ -2,6 +2,8 @@
 
 #include "scenes/race/desert_strip.h"
 #include "support/race_driver.h"
+#include "vehicle/damage/damageable_object.h"
+#include "vehicle/damage/vehicle_damage_controller.h"
 
 using namespace engine;
 
@@ -14,6 +16,15 @@ struct Outcome {
     float laneError;  // m, the worst of either car
 };
 
+// Not a dent, and every part whole.
+bool Undamaged(Vantor::CarController& car) {
+    const auto& damage = *car.Object().Get<Vantor::VehicleDamageController>();
+    const bool dented = std::ranges::any_of(damage.DamageableMeshes(), [](const auto& mesh) { return mesh.Mesh; });
+    const bool hurt = std::ranges::any_of(damage.DamageableObjects(),
+                                          [](const auto& part) { return part.Object->HealthPercent() < 1; });
+    return damage.IsRunning() && !dented && !hurt;
+}
+
 Outcome Race(const std::string& car, int level, DrivingStyle style = {}, float frameTime = Clock::FixedStep) {
     TestGame game;
     game.frameTime = frameTime;
@@ -25,6 +36,8 @@ Outcome Race(const std::string& car, int level, DrivingStyle style = {}, float f
     };
     const ResultCode result = DriveRace(game, style);
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+    EXPECT_TRUE(Undamaged(PlayerCar())) << car;
+    EXPECT_TRUE(Undamaged(BotCar())) << car;
     return {result, RaceManager::Instance->PlayerRun().time, RaceManager::Instance->BotRun().time, laneError};
 }
 

@@ -16,8 +16,11 @@ CarController& BuildCar(TestApp& app, std::string_view name) {
 
 }  // namespace
 
-TestStrip::TestStrip(std::string_view name, const Preparation& prepare)
-    : ground(Scene().AddChild("Ground")), car(BuildCar(*this, name)), driver(car.Object().Add<TestDriver>()) {
+TestStrip::TestStrip(std::string_view name, const Preparation& prepare, ApplicationSettings settings)
+    : TestApp(std::move(settings)),
+      ground(Scene().AddChild("Ground")),
+      car(BuildCar(*this, name)),
+      driver(car.Object().Add<TestDriver>()) {
     frameTime = Clock::FixedStep;
     ground.Add<PlaneCollider>();
     if (prepare) prepare(car);

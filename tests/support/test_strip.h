@@ -30,7 +30,8 @@ public:
     using Preparation = std::function<void(Vantor::CarController&)>;
 
     // `name` is that of the data file; `prepare` changes the car before its creation.
-    explicit TestStrip(std::string_view name, const Preparation& prepare = {});
+    explicit TestStrip(std::string_view name, const Preparation& prepare = {},
+                       engine::ApplicationSettings settings = TestSettings());
 
     engine::SceneObject& ground;
     Vantor::CarController& car;

@@ -25,6 +25,9 @@ TEST(CarData, WhatCannotDriveIsRefusedWithItsFileAndField) {
         {R"({"engine": {"MotorTorqueFromRpmCurve": null}})", "engine.MotorTorqueFromRpmCurve"},
         {R"({"steer": {"ABS": 2}})", "steer.ABS"},
         {R"({"forwardFriction": {"asymptoteSlip": 0.1}})", "forwardFriction"},
+        {R"({"damage": {"deformRadius": 0}})", "damage.deformRadius"},
+        {R"({"damage": {"tearSpeed": -1}})", "damage.tearSpeed"},
+        {R"({"damage": {"bumperMass": 900}})", "damage.bumperMass"},
     };
     const Assets game(Assets::FindFolder());
     const TempFolder folder;

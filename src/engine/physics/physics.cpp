@@ -6,6 +6,7 @@
 
 #include "engine/physics/bullet.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/physics_wheel.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
@@ -53,6 +54,7 @@ void Physics::Add(RigidBody& body) {
 
 void Physics::Remove(RigidBody& body) {
     std::erase(bodies_, &body);
+    for (Joint* joint : joints_) joint->Forget(body);
     Native().removeRigidBody(&body.Native());
     // Once the body is destroyed, its triggers could no longer tell that they had one.
     for (Collider* collider : colliders_) {
@@ -77,6 +79,14 @@ void Physics::Add(PhysicsWheel& wheel) {
 
 void Physics::Remove(PhysicsWheel& wheel) {
     std::erase(wheels_, &wheel);
+}
+
+void Physics::Add(Joint& joint) {
+    joints_.push_back(&joint);
+}
+
+void Physics::Remove(Joint& joint) {
+    std::erase(joints_, &joint);
 }
 
 void Physics::FollowTree() {
@@ -105,6 +115,7 @@ void Physics::ShowBodies(float stepFraction) {
 void Physics::Step(float step) {
     if (bodies_.empty() && colliders_.empty()) return;
     FollowScene();
+    for (Joint* joint : joints_) joint->Prepare(step);
     for (RigidBody* body : bodies_) {
         body->BeginStep();
         if (!body->IsKinematic()) StepWheels(*body, step);
@@ -115,7 +126,19 @@ void Physics::Step(float step) {
         body->Show(1);
     }
     for (Collider* collider : colliders_) collider->FollowBody();
+    BreakJoints();
     contacts_.Report(bullet_->dispatcher, colliders_);
+}
+
+void Physics::BreakJoints() {
+    for (Joint* joint : joints_) {
+        if (joint->Measure()) brokenJoints_.emplace_back(joint);
+    }
+    // Destroying one takes it off the list.
+    for (const Ref<Joint>& joint : brokenJoints_) {
+        if (joint) joint->Destroy();
+    }
+    brokenJoints_.clear();
 }
 
 void Physics::StepWheels(RigidBody& body, float step) {

@@ -15,6 +15,7 @@ class btDiscreteDynamicsWorld;
 
 namespace engine {
 
+class Joint;
 class PhysicsWheel;
 class World;
 
@@ -45,6 +46,7 @@ public:
 
 private:
     friend Collider;
+    friend Joint;
     friend PhysicsWheel;
     friend RigidBody;
 
@@ -56,10 +58,13 @@ private:
     void Remove(Collider& collider);
     void Add(PhysicsWheel& wheel);
     void Remove(PhysicsWheel& wheel);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
 
     void FollowScene();
     void FollowTree();
     void StepWheels(RigidBody& body, float step);
+    void BreakJoints();
     template <class Accept>
     std::span<RaycastHit> Cast(const Ray& ray, std::span<RaycastHit> buffer, Accept accept);
 
@@ -68,6 +73,8 @@ private:
     std::vector<RigidBody*> bodies_;  // a body comes after those above it in the tree
     std::vector<Collider*> colliders_;
     std::vector<PhysicsWheel*> wheels_;
+    std::vector<Joint*> joints_;
+    std::vector<Ref<Joint>> brokenJoints_;
     std::optional<uint64_t> treeVersion_;  // none: the members have changed
     WheelSolver wheelSolver_;
     ContactReporter contacts_;

@@ -131,7 +131,9 @@ void CarControllerInput::SwitchRightTurnSignal() {}
 
 void CarControllerInput::SwitchAlarm() {}
 
-void CarControllerInput::ConnectTrailer() {}
+void CarControllerInput::ConnectTrailer() {
+    if (Car()) Car()->TryConnectDisconnectTrailer();
+}
 
 void CarControllerInput::ResetCar() {
     if (Vehicle()) Vehicle()->ResetVehicle();

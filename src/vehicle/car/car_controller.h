@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "engine/physics/layer_mask.h"
 #include "vehicle/car/car_config.h"
 #include "vehicle/car/car_control.h"
 #include "vehicle/damage/damageable_object.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace Vantor {
+
+class TrailerController;
 
 // Turns a control source's inputs into engine speed, gears, and torque, brake and steer angle on the wheels.
 // Gears are -1 for reverse, 0 for neutral and 1 upward for the forward ones.
@@ -22,11 +25,13 @@ public:
     SteerConfig Steer;
     GearboxConfig Gearbox;
     bool StartEngineInAwake = false;
-    float StartEngineDellay = 0.5f;                        // s of cranking
-    engine::Ref<DamageableObject> EngineDamageableObject;  // optional
-    engine::Ref<engine::SceneObject> SteerWheel;           // optional
-    float SteerWheelMaxAngle = 0;                          // degrees at full lock
-    bool BlockControl = false;                             // every input reads as released
+    float StartEngineDellay = 0.5f;                             // s of cranking
+    engine::Ref<DamageableObject> EngineDamageableObject;       // optional
+    engine::Ref<engine::SceneObject> SteerWheel;                // optional
+    float SteerWheelMaxAngle = 0;                               // degrees at full lock
+    bool BlockControl = false;                                  // every input reads as released
+    engine::LayerMask TrailerConnectorMask;                     // the layers of trailers' hitch triggers
+    engine::Ref<engine::SceneObject> TrailerConnectorPosition;  // the tow ball
 
     // With the cranking time.
     engine::Event<float> OnStartEngineAction;
@@ -36,10 +41,14 @@ public:
     engine::Event<> OnCutOffTriggered;
     // With the new gear.
     engine::Event<int> OnChangeGearAction;
+    // A trailer has been hitched or let go.
+    engine::Event<> OnConnectTrailer;
 
     void Awake() override;
     void FixedUpdate(float step) override;
     void ResetVehicle() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
     // Control
 
@@ -95,6 +104,15 @@ public:
     void SetCurrentGear(int gear);
     int CurrentGearIndex() const { return currentGear_ + 1; }
     bool InChangeGear() const { return changeGearTimer_ > 0; }
+
+    // Trailer
+
+    // A trailer's hitch is within reach.
+    bool CanConnectTrailer() const { return canConnectTrailer_; }
+    TrailerController* ConnectedTrailer() const { return connectedTrailer_.Get(); }
+    TrailerController* NearestTrailer() const { return nearestTrailer_.Get(); }
+    // Lets the hitched trailer go, or else hitches the one in reach.
+    virtual void TryConnectDisconnectTrailer();
 
     // Brakes and steering
 
@@ -171,6 +189,10 @@ private:
     std::vector<float> allGearsRatio_;  // by gear index, with the final drive
     int currentGear_ = 0;
     float changeGearTimer_ = 0;  // s
+
+    bool canConnectTrailer_ = false;
+    engine::Ref<TrailerController> connectedTrailer_;
+    engine::Ref<TrailerController> nearestTrailer_;
 
     bool absIsActive_ = false;
     float prevSteerAngle_ = 0;

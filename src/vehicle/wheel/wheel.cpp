@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "vehicle/ground/ground_detection.h"
 #include "vehicle/ground/ground_entity.h"
 
@@ -37,6 +38,8 @@ void Wheel::Awake() {
 void Wheel::RememberView() {
     if (!WheelView) return;
     initialParent_ = WheelView->Parent();
+    viewInitialPos_ = WheelView->LocalPosition();
+    viewInitialRot_ = WheelView->LocalRotation();
     for (const auto& child : WheelView->Children()) viewChilds_.push_back({*child, child->LocalRotation()});
 }
 
@@ -54,6 +57,48 @@ void Wheel::SetHandBrake(bool handBrake) {
 
 void Wheel::SetSteerAngle(float steerAngle) {
     if (IsSteeringWheel()) physicsWheel_->steerAngle = SteerPercent * steerAngle;
+}
+
+void Wheel::SetDamage(float damage) {
+    if (IsDead()) return;
+    MoveableDO::SetDamage(damage);
+    if (InitHealth() <= 0) return;
+    const Quat tilt = AngleAxis(MaxVisualDamageAngle * damage / InitHealth(), UpAxis);
+    for (const ViewChild& child : viewChilds_) {
+        if (child.object) child.object->SetLocalRotation(child.object->LocalRotation() * tilt);
+    }
+}
+
+void Wheel::DoDeath() {
+    ClearContact();
+    hit_ = {};
+    SetEnabled(false);
+    physicsWheel_->SetEnabled(false);
+    if (!WheelView) return;
+    const Vec3 velocity = vehicle_->RB().PointVelocity(WheelView->Position());
+    WheelView->Detach();
+    if (auto* collider = WheelView->Get<Collider>()) collider->SetEnabled(true);
+    auto& body = WheelView->Add<RigidBody>();
+    body.SetMass(physicsWheel_->mass);
+    body.SetVelocity(velocity);
+}
+
+void Wheel::RestoreObject() {
+    MoveableDO::RestoreObject();
+    if (WheelView && initialParent_ && WheelView->Parent() != initialParent_.Get()) {
+        if (auto* body = WheelView->Get<RigidBody>()) body->Destroy();
+        if (auto* collider = WheelView->Get<Collider>()) collider->SetEnabled(false);
+        WheelView->SetParent(*initialParent_);
+        WheelView->SetLocalPosition(viewInitialPos_);
+        WheelView->SetLocalRotation(viewInitialRot_);
+    }
+    for (const ViewChild& child : viewChilds_) {
+        if (child.object) child.object->SetLocalRotation(child.initialRotation);
+    }
+    physicsWheel_->subSteps = TyreSubSteps;
+    physicsWheel_->StopSpinning();
+    physicsWheel_->SetEnabled(true);
+    SetEnabled(true);
 }
 
 void Wheel::OnResetAction() {

@@ -38,6 +38,10 @@ public:
     void SetHandBrake(bool handBrake);
     void SetSteerAngle(float steerAngle);
 
+    // Damage tilts the model; death lets it roll away, and a restore puts it back.
+    void SetDamage(float damage) override;
+    void RestoreObject() override;
+
     // Both hold from creation on.
     engine::PhysicsWheel& PhysicsWheel() const { return *physicsWheel_; }
     VehicleController& Vehicle() const { return *vehicle_; }
@@ -78,6 +82,8 @@ public:
     engine::Vec3 LocalPositionOnAwake() const { return InitialPos(); }
 
 protected:
+    void DoDeath() override;
+
     struct ViewChild {
         engine::Ref<engine::SceneObject> object;
         engine::Quat initialRotation;
@@ -90,6 +96,8 @@ protected:
     // The model as it was at creation, for repairs.
     std::vector<ViewChild> viewChilds_;
     engine::Ref<engine::SceneObject> initialParent_;
+    engine::Vec3 viewInitialPos_{0};
+    engine::Quat viewInitialRot_ = engine::NoRotation;
 
 private:
     struct Slip {
