@@ -16,6 +16,7 @@
 #include "race/user_ai_control.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/settings.h"
+#include "vehicle/sounds/vehicle_sfx.h"
 
 using namespace engine;
 
@@ -150,6 +151,9 @@ void GameController::RestartScene() {
 void GameController::SetNextCar() {
     std::erase(AllCars, nullptr);
     if (AllCars.empty()) return LogWarning("There is no car to switch to.");
+    if (PlayerCar1) {
+        if (auto* sounds = PlayerCar1->VehicleSFX()) sounds->RemoveStudioListiner();
+    }
     const auto current = std::find(AllCars.begin(), AllCars.end(), PlayerCar1);
     const int index = !PlayerCar1 ? 0 : current == AllCars.end() ? -1 : static_cast<int>(current - AllCars.begin());
     PlayerCar1 = AllCars[MathExtentions::Repeat(index + 1, 0, static_cast<int>(AllCars.size()) - 1)];
