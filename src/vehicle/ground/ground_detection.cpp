@@ -27,12 +27,12 @@ ParticleEmitter& AddGroundParticles(SceneObject& parent, std::string name) {
     return particles;
 }
 
-// Billows from a spinning tyre, and grows as the rubber heats up.
+// Billows from a spinning tyre, and lasts longer as the rubber heats up: a launch warms it by a tenth.
 ParticleEmitter& AddTyreSmoke(SceneObject& parent) {
     ParticleEmitter& smoke = AddGroundParticles(parent, "Tyre smoke");
     smoke.startColor = {0.86f, 0.86f, 0.88f, 0.3f};
     smoke.startSize = 2.4f;
-    smoke.startLifetime = 3;
+    smoke.startLifetime = 16;
     smoke.growth = 2.6f;
     smoke.drag = 1.6f;
     smoke.gravity = -0.25f;
