@@ -78,7 +78,7 @@ ParticleEmitter& AddBackfireFlash(SceneObject& pipe) {
 
 // Smoke out of a hurt engine, thicker and darker the worse it is.
 SceneObject& AddEngineSmoke(SceneObject& engine, std::string name, float amount, float darkness) {
-    SceneObject& object = engine.AddChild(std::move(name));
+    SceneObject& object = engine.AddInactiveChild(std::move(name));
     object.SetLocalRotation(LookRotation(UpAxis, -ForwardAxis));
     auto& smoke = object.Add<ParticleEmitter>();
     smoke.texture = Smoke;
