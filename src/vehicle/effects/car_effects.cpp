@@ -27,8 +27,8 @@ ParticleEmitter& AddExhaustSmoke(SceneObject& pipe) {
     auto& smoke = AddOutlet(pipe, "Exhaust smoke").Add<ParticleEmitter>();
     smoke.texture = Smoke;
     smoke.maxParticles = 80;
-    smoke.startColor = {0.72f, 0.72f, 0.74f, 0.16f};
-    smoke.startSize = 0.16f;
+    smoke.startColor = {0.7f, 0.7f, 0.72f, 0.22f};
+    smoke.startSize = 0.18f;
     smoke.startLifetime = 0.9f;
     smoke.startSpeed = 2;
     smoke.variation = 0.4f;
@@ -49,14 +49,14 @@ ParticleEmitter& AddNitrousFlame(SceneObject& pipe) {
     flame.blend = SpriteEffect::Blend::Additive;
     flame.followsEmitter = true;
     flame.maxParticles = 40;
-    flame.palette = {{0.35f, 0.55f, 1, 0.9f}, {0.55f, 0.45f, 1, 0.85f}, {0.75f, 0.85f, 1, 0.9f}};
-    flame.startSize = 0.22f;
-    flame.startLifetime = 0.1f;
-    flame.startSpeed = 7;
+    flame.palette = {{0.2f, 0.4f, 1, 1}, {0.45f, 0.3f, 1, 0.95f}, {0.55f, 0.75f, 1, 1}};
+    flame.startSize = 0.3f;
+    flame.startLifetime = 0.12f;
+    flame.startSpeed = 9;
     flame.variation = 0.35f;
-    flame.spread = 4;
-    flame.growth = 0.4f;
-    flame.stretch = 0.05f;
+    flame.spread = 3;
+    flame.growth = 0.35f;
+    flame.stretch = 0.06f;
     flame.fadeOut = 0.6f;
     return flame;
 }

@@ -27,15 +27,15 @@ ParticleEmitter& AddGroundParticles(SceneObject& parent, std::string name) {
     return particles;
 }
 
-// Billows from a spinning tyre, and lasts longer as the rubber heats up: a launch warms it by a tenth.
+// Billows from a tyre that spins on the road, the more the faster it turns.
 ParticleEmitter& AddTyreSmoke(SceneObject& parent) {
     ParticleEmitter& smoke = AddGroundParticles(parent, "Tyre smoke");
-    smoke.startColor = {0.86f, 0.86f, 0.88f, 0.3f};
-    smoke.startSize = 2.4f;
-    smoke.startLifetime = 16;
-    smoke.growth = 2.6f;
-    smoke.drag = 1.6f;
-    smoke.gravity = -0.25f;
+    smoke.startColor = {0.9f, 0.9f, 0.92f, 0.45f};
+    smoke.startSize = 2.2f;
+    smoke.startLifetime = 3.5f;
+    smoke.growth = 3;
+    smoke.drag = 3;
+    smoke.gravity = -0.9f;
     return smoke;
 }
 
@@ -88,7 +88,7 @@ SceneObject& BuildDefaultGroundDetection(SceneObject& parent) {
     ParticleEmitter& dust = AddDust(object, "Dust", 0.5f);
     ParticleEmitter& spray = AddDust(object, "Spray", 1);
     const auto paved = [&](std::string caption, GroundType type) {
-        return GroundConfig{std::move(caption), type, {}, tyreSmoke, true, false, 1};
+        return GroundConfig{std::move(caption), type, {}, tyreSmoke, false, true, 1};
     };
     const auto loose = [&](std::string caption, GroundType type, float stiffness) {
         return GroundConfig{std::move(caption), type, dust, spray, false, true, stiffness};
