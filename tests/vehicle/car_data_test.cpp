@@ -25,6 +25,7 @@ TEST(CarData, WhatCannotDriveIsRefusedWithItsFileAndField) {
         {R"({"engine": {"MotorTorqueFromRpmCurve": null}})", "engine.MotorTorqueFromRpmCurve"},
         {R"({"steer": {"ABS": 2}})", "steer.ABS"},
         {R"({"forwardFriction": {"asymptoteSlip": 0.1}})", "forwardFriction"},
+        {R"({"sound": {"engine": "six"}})", "sound.engine"},
     };
     const Assets game(Assets::FindFolder());
     const TempFolder folder;

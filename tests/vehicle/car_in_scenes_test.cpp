@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/audio/audio_source.h"
+#include "engine/core/assets.h"
 #include "engine/render/particle_emitter.h"
 #include "garage/cars/car_carousel_display.h"
 #include "support/race_driver.h"
+#include "vehicle/car_template.h"
 #include "vehicle/effects/car_vfx.h"
 #include "vehicle/lights/car_lighting.h"
 #include "vehicle/sounds/car_sfx.h"
@@ -102,6 +106,33 @@ TEST(CarInRace, ItsSoundClimbsAndDropsWithTheRevsWithoutClipping) {
     EXPECT_GT(highest, 6000);
     EXPECT_GT(followed, steady * 8 / 10);
     EXPECT_LT(misled, steady / 10);
+}
+
+TEST(CatalogueCars, EachCarriesItsLampsSoundsAndEffects) {
+    TestApp app;
+    int cars = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(app.Service<Assets>().FullPath("data/cars"))) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().filename().string();
+        SceneObject& car = LoadCarTemplate(app.Service<Assets>(), "data/cars/" + name)(app.Scene());
+        car.SetActive(true);
+        app.Step();
+        const CarLighting& lighting = *car.Get<CarLighting>();
+        for (const auto* lamps : {&lighting.MainLights, &lighting.BrakeLights, &lighting.ReverseLights,
+                                  &lighting.LeftTurnLights, &lighting.RightTurnLights}) {
+            EXPECT_EQ(lamps->size(), 2u) << name;
+        }
+        const CarSFX& sounds = *car.GetInChildren<CarSFX>();
+        EXPECT_EQ(sounds.EngineSources().size(), 3u) << name;
+        EXPECT_TRUE(sounds.EngineSources().front()->IsPlaying()) << name;
+        const CarVFX& effects = *car.GetInChildren<CarVFX>();
+        EXPECT_FALSE(effects.ExhaustParticles.empty()) << name;
+        EXPECT_TRUE(effects.EngineHealth50Particles) << name;
+        car.Destroy();
+        ++cars;
+    }
+    EXPECT_EQ(cars, 13);
+    EXPECT_THAT(app.log.Errors(), testing::IsEmpty());
 }
 
 bool Lit(const CarController& car, std::string_view lamp) {
