@@ -67,21 +67,24 @@ void LightObject::SetEmission(Color color) {
     if (Renderer) Renderer->emissionColor = color;
 }
 
-// Either way it starts from a fixed colour, not from the one shown.
-Task<> LightObject::Fade(bool on, bool forceSwitch) {
+// Either way a fade starts from a fixed colour, not from the one shown.
+LightObject::FadeEnds LightObject::EndsOfFade(bool on) const {
     const float intensity = Intensity;
-    const Color target = on ? Color{intensity, intensity, intensity, intensity} : Color{0, 0, 0, 1};
-    const Color start = on ? Color{0, 0, 0, intensity} : Color{1, 1, 1, 1};
-    const float rate = on ? OnSwitchSpeed : OffSwitchSpeed;
+    if (on) return {{0, 0, 0, intensity}, {intensity, intensity, intensity, intensity}, OnSwitchSpeed};
+    return {{1, 1, 1, 1}, {0, 0, 0, 1}, OffSwitchSpeed};
+}
+
+Task<> LightObject::Fade(bool on, bool forceSwitch) {
+    const FadeEnds ends = EndsOfFade(on);
     if (!on && LightGO) LightGO->SetActive(false);
-    if (!forceSwitch) {
-        for (float progress = 0; progress < 1; progress += rate * Time().Delta()) {
-            SetEmission(start + (target - start) * Clamp01(progress));
-            co_await NextFrame();
-        }
+    float progress = 0;
+    while (!forceSwitch && progress < 1) {
+        SetEmission(Lerp(ends.start, ends.target, Clamp01(progress)));
+        co_await NextFrame();
+        progress += ends.rate * Time().Delta();
     }
     if (on && LightGO) LightGO->SetActive(true);
-    SetEmission(target);
+    SetEmission(ends.target);
     fade_ = {};
 }
 

@@ -62,6 +62,12 @@ private:
     void HardSwitch();
     void SetMaterial(const engine::SharedMaterial& material);
     void SetEmission(engine::Color color);
+    struct FadeEnds {
+        engine::Color start;
+        engine::Color target;
+        float rate;  // per second
+    };
+    FadeEnds EndsOfFade(bool on) const;
     engine::Task<> Fade(bool on, bool forceSwitch);
     void FollowWithAnimator();
 

@@ -158,7 +158,7 @@ void VehicleSFX::PlaySuspensionSound() {
 }
 
 void VehicleSFX::PlayCollisionSound(VehicleController& vehicle, const Collision& collision) {
-    if (!vehicle.VehicleIsVisible()) return;
+    if (!OtherEffectsSource || !vehicle.VehicleIsVisible()) return;
     const double now = Time().Now();
     if (now - lastCollisionTime_ < MinTimeBetweenCollisions) return;
     lastCollisionTime_ = now;
@@ -176,7 +176,7 @@ void VehicleSFX::PlayCollisionSound(VehicleController& vehicle, const Collision&
 }
 
 void VehicleSFX::PlayFrictionSound(VehicleController& vehicle, const Collision& collision) {
-    if (!IsScrape(collision, vehicle.RB(), vehicle.CurrentSpeed())) return;
+    if (!FrictionEffectSourceRef || !IsScrape(collision, vehicle.RB(), vehicle.CurrentSpeed())) return;
     const float magnitude = RelativeSpeed(collision, vehicle.RB());
     const auto* event = FindCollisionResponse(FrictionEvents, collision.other.Object().layer, magnitude);
     currentFrictionClip_ = event ? event->Value : DefaultFrictionClip;
