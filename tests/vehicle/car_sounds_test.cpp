@@ -180,6 +180,7 @@ TEST(CarSounds, HitsAreHeardOnceInATenthOfASecondAndAsLoudAsTheyAreFast) {
     hit(30);
     strip.Advance(0.1f);
     hit(60);
+    strip.Step();
     ASSERT_EQ(heard.sounds.size(), 2u);
     EXPECT_THAT(heard.sounds, testing::ElementsAre(testing::Pair("sounds/hit_light.ogg", 0.5f),
                                                    testing::Pair("sounds/hit_heavy.ogg", 1.0f)));

@@ -200,8 +200,4 @@ void CarSFX::OnBackFire() {
     PlayOnce(BackFireClips[chosen]);
 }
 
-void CarSFX::PlayOnce(const AudioClip& clip, float volume) {
-    if (OtherEffectsSource && clip) OtherEffectsSource->PlayOneShot(clip, volume);
-}
-
 }  // namespace Vantor

@@ -57,7 +57,6 @@ private:
     void OnStartEngine(float crankTime);
     void OnStopEngine();
     void OnBackFire();
-    void PlayOnce(const engine::AudioClip& clip, float volume = 1);
 
     engine::Ref<CarController> car_;
     double lastBlowOffTime_ = -1e9;  // s of real time

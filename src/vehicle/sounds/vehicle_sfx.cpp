@@ -60,7 +60,20 @@ void VehicleSFX::Start() {
 }
 
 void VehicleSFX::Update(float) {
+    PlayDueShots();
     UpdateAction.Raise();
+}
+
+void VehicleSFX::PlayOnce(const AudioClip& clip, float volume) {
+    if (clip && OtherEffectsSource && dueShotCount_ < dueShots_.size()) dueShots_[dueShotCount_++] = {clip, volume};
+}
+
+void VehicleSFX::PlayDueShots() {
+    const size_t due = std::exchange(dueShotCount_, 0);
+    for (size_t i = 0; i < due; ++i) {
+        if (OtherEffectsSource) OtherEffectsSource->PlayOneShot(dueShots_[i].clip, dueShots_[i].volume);
+        dueShots_[i].clip = {};
+    }
 }
 
 void VehicleSFX::OnDestroy() {
@@ -152,7 +165,7 @@ void VehicleSFX::PlaySuspensionSound() {
         const auto last = lastPlaySoundTime_.find(*clip);
         if (last != lastPlaySoundTime_.end() && now - last->second < MinTimeBetweenSuspensionSounds) return;
         lastPlaySoundTime_[*clip] = now;
-        OtherEffectsSource->PlayOneShot(*clip, Clamp01(force + 0.4f));
+        PlayOnce(*clip, Clamp01(force + 0.4f));
         return;
     }
 }
@@ -172,7 +185,7 @@ void VehicleSFX::PlayCollisionSound(VehicleController& vehicle, const Collision&
     }
     // A divider of nothing gives a hit at full volume.
     const float heard = std::clamp(magnitude, 0.0f, LoudestHit);
-    OtherEffectsSource->PlayOneShot(clip, divider > 0 ? Clamp01(heard / divider) : 1);
+    PlayOnce(clip, divider > 0 ? Clamp01(heard / divider) : 1);
 }
 
 void VehicleSFX::PlayFrictionSound(VehicleController& vehicle, const Collision& collision) {

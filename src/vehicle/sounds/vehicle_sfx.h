@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -90,8 +91,16 @@ public:
 protected:
     // False, with an error line, without a vehicle above.
     bool FindVehicle();
+    // On OtherEffectsSource with the next frame, so that a physics step starts no sound of its own.
+    void PlayOnce(const engine::AudioClip& clip, float volume = 1);
 
 private:
+    struct DueShot {
+        engine::AudioClip clip;
+        float volume = 1;
+    };
+
+    void PlayDueShots();
     void UpdateWheelsSound();
     GroundSound& WheelSoundOf(GroundType type);
     void PlaySuspensionSound();
@@ -110,6 +119,8 @@ private:
     double mediumLastPlayTime_ = -1e9;
     double hardLastPlayTime_ = -1e9;
     engine::Ref<engine::AudioSource> shardsSource_;
+    std::array<DueShot, 8> dueShots_;  // more in one frame would not be heard apart
+    size_t dueShotCount_ = 0;
 };
 
 }  // namespace Vantor
