@@ -184,6 +184,12 @@ TEST(CarSounds, HitsAreHeardOnceInATenthOfASecondAndAsLoudAsTheyAreFast) {
     ASSERT_EQ(heard.sounds.size(), 2u);
     EXPECT_THAT(heard.sounds, testing::ElementsAre(testing::Pair("sounds/hit_light.ogg", 0.5f),
                                                    testing::Pair("sounds/hit_heavy.ogg", 1.0f)));
+
+    SoundsOf(strip.car).DefaultMagnitudeDivider = 0;
+    strip.Advance(0.2f);
+    hit(10);
+    strip.Step();
+    EXPECT_THAT(heard.sounds.back(), testing::Pair("sounds/hit_heavy.ogg", 1.0f)) << "a divider of nothing is loudest";
 }
 
 TEST(CarSounds, OnlyThePlayerHearsTheWindAndASpanOfNoSpeedIsSilent) {
