@@ -20,21 +20,21 @@ struct LampKind {
 };
 
 constexpr Color HeadLight{1, 0.96f, 0.86f, 0.9f};
-constexpr Color BrakeLight{1, 0.08f, 0.05f, 0.85f};
+constexpr Color BrakeLight{1, 0.04f, 0.02f, 0.7f};
 constexpr Color ReverseLight{0.95f, 0.95f, 1, 0.6f};
-constexpr Color Indicator{1, 0.55f, 0.08f, 0.9f};
+constexpr Color Indicator{1, 0.5f, 0.04f, 0.75f};
 
 const LampKind Kinds[] = {
     {"Lamp_Main_L", CarLightType::Main, HeadLight, 1.1f, true},
     {"Lamp_Main_R", CarLightType::Main, HeadLight, 1.1f, true},
-    {"Lamp_Brake_L", CarLightType::Brake, BrakeLight, 0.8f, true},
-    {"Lamp_Brake_R", CarLightType::Brake, BrakeLight, 0.8f, true},
+    {"Lamp_Brake_L", CarLightType::Brake, BrakeLight, 0.6f, true},
+    {"Lamp_Brake_R", CarLightType::Brake, BrakeLight, 0.6f, true},
     {"Lamp_Reverse_L", CarLightType::Reverse, ReverseLight, 0.5f, true},
     {"Lamp_Reverse_R", CarLightType::Reverse, ReverseLight, 0.5f, true},
-    {"Lamp_Turn_FL", CarLightType::TurnLeft, Indicator, 0.6f, false},
-    {"Lamp_Turn_RL", CarLightType::TurnLeft, Indicator, 0.6f, false},
-    {"Lamp_Turn_FR", CarLightType::TurnRight, Indicator, 0.6f, false},
-    {"Lamp_Turn_RR", CarLightType::TurnRight, Indicator, 0.6f, false},
+    {"Lamp_Turn_FL", CarLightType::TurnLeft, Indicator, 0.45f, false},
+    {"Lamp_Turn_RL", CarLightType::TurnLeft, Indicator, 0.45f, false},
+    {"Lamp_Turn_FR", CarLightType::TurnRight, Indicator, 0.45f, false},
+    {"Lamp_Turn_RR", CarLightType::TurnRight, Indicator, 0.45f, false},
 };
 
 // The lens's own colour, glowing. A soft lamp's renderer multiplies it by the lamp's intensity, a hard one shows it
