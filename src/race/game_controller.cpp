@@ -17,6 +17,7 @@
 #include "vehicle/car/car_controller.h"
 #include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/settings.h"
+#include "vehicle/sounds/vehicle_sfx.h"
 
 using namespace engine;
 
@@ -152,6 +153,9 @@ void GameController::RestartScene() {
 void GameController::SetNextCar() {
     std::erase(AllCars, nullptr);
     if (AllCars.empty()) return LogWarning("There is no car to switch to.");
+    if (PlayerCar1) {
+        if (auto* sounds = PlayerCar1->VehicleSFX()) sounds->RemoveStudioListiner();
+    }
     const auto current = std::find(AllCars.begin(), AllCars.end(), PlayerCar1);
     const int index = !PlayerCar1 ? 0 : current == AllCars.end() ? -1 : static_cast<int>(current - AllCars.begin());
     PlayerCar1 = AllCars[MathExtentions::Repeat(index + 1, 0, static_cast<int>(AllCars.size()) - 1)];

@@ -113,6 +113,10 @@ void Read(const DataNode& node, CarDamageData& damage) {
     ReadPositive(node, "tearTime", damage.tearTime);
 }
 
+void Read(const DataNode& node, CarSoundData& sound) {
+    node.ReadOptional("engine", sound.engine);
+}
+
 template <class Section>
 void ReadSection(const DataNode& node, std::string_view member, Section& section) {
     if (node.Has(member)) Read(node[member], section);
@@ -137,6 +141,7 @@ void Read(const DataNode& file, CarData& car) {
     ReadSection(file, "forwardFriction", car.forwardFriction);
     ReadSection(file, "sidewaysFriction", car.sidewaysFriction);
     ReadSection(file, "damage", car.damage);
+    ReadSection(file, "sound", car.sound);
 }
 
 // What neither the file nor its base may leave out.
@@ -158,6 +163,7 @@ void CheckComplete(const DataNode& file, const CarData& car) {
         {isSet(car.steer.SteerChangeSpeedFromVelocity), "steer.SteerChangeSpeedFromVelocity: is missing"},
         {isSet(car.steer.HandBrakeAngularHelpCurve), "steer.HandBrakeAngularHelpCurve: is missing"},
         {isSet(car.steer.DriftResistanceCurve), "steer.DriftResistanceCurve: is missing"},
+        {EngineSoundRpm(car.sound.engine) > 0, "sound.engine: must be four, eight or twelve"},
     };
     for (const auto& [met, problem] : requirements) {
         if (!met) file.Fail(problem);
@@ -165,6 +171,15 @@ void CheckComplete(const DataNode& file, const CarData& car) {
 }
 
 }  // namespace
+
+float EngineSoundRpm(std::string_view engine) {
+    // As art/sound/engines.py records them.
+    constexpr std::pair<std::string_view, float> Engines[] = {{"four", 4320}, {"eight", 3600}, {"twelve", 4560}};
+    for (const auto& [name, rpm] : Engines) {
+        if (name == engine) return rpm;
+    }
+    return 0;
+}
 
 CarData ReadCarData(const Assets& assets, const std::string& path) {
     const DataNode file = assets.ReadData(path);

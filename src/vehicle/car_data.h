@@ -22,6 +22,10 @@ struct AxleData {
     bool rigid = false;
 };
 
+struct CarSoundData {
+    std::string engine = "four";  // the loops sounds/engine_<engine>_<low|medium|high>.ogg
+};
+
 // What a car's data file says. A file may name another as its "base" and then holds only what differs from it.
 struct CarData {
     std::string name;
@@ -44,7 +48,11 @@ struct CarData {
     engine::FrictionCurve forwardFriction;
     engine::FrictionCurve sidewaysFriction;
     CarDamageData damage;
+    CarSoundData sound;
 };
+
+// The revolutions per minute at which an engine's loops were recorded; 0 for an engine that has none.
+float EngineSoundRpm(std::string_view engine);
 
 // Data that cannot make a car that drives is a FatalError naming the file and the field.
 CarData ReadCarData(const engine::Assets& assets, const std::string& path);

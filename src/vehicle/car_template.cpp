@@ -12,6 +12,11 @@
 #include "vehicle/bodies/aerodynamic_force.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/car_data.h"
+#include "vehicle/effects/car_effects.h"
+#include "vehicle/effects/vehicle_vfx.h"
+#include "vehicle/lights/car_lamps.h"
+#include "vehicle/sounds/car_sounds.h"
+#include "vehicle/sounds/vehicle_sfx.h"
 #include "vehicle/wheel/wheel.h"
 
 using namespace engine;
@@ -34,6 +39,9 @@ public:
         AddAxle(data_.frontAxle, "FL", "FR");
         AddAxle(data_.rearAxle, "RL", "RR");
         AddHull();
+        AddLamps();
+        AddSounds();
+        AddEffects();
         AddDamageModel(root_, *car_, data_.damage);
     }
 
@@ -141,6 +149,12 @@ private:
         trigger.center = -ForwardAxis * (FinishTriggerSize.z / 2);
     }
 
+    void AddLamps() { AddCarLamps(root_); }
+
+    void AddSounds() { AddCarSounds(root_, data_); }
+
+    void AddEffects() { AddCarEffects(root_); }
+
     const CarData& data_;
     SceneObject& root_;
     CarController* car_ = nullptr;
@@ -155,6 +169,12 @@ Template LoadCarTemplate(Assets& assets, const std::string& dataPath) {
         CarBuilder(data, root).Build();
         return root;
     };
+}
+
+void ParkForDisplay(SceneObject& car) {
+    if (auto* controller = car.Get<CarController>()) controller->StartEngineInAwake = false;
+    for (auto* sounds : car.GetAllInChildren<VehicleSFX>(Search::IncludeInactive)) sounds->SetEnabled(false);
+    for (auto* effects : car.GetAllInChildren<VehicleVFX>(Search::IncludeInactive)) effects->SetEnabled(false);
 }
 
 }  // namespace Vantor

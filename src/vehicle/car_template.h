@@ -14,4 +14,7 @@ namespace Vantor {
 // The car's child "FinishTrigger", at its nose, is tagged "Player".
 engine::Template LoadCarTemplate(engine::Assets& assets, const std::string& dataPath);
 
+// Makes a car that is not yet active a quiet exhibit: its engine stays off, and it neither sounds nor smokes.
+void ParkForDisplay(engine::SceneObject& car);
+
 }  // namespace Vantor

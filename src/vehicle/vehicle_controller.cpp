@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/settings.h"
+#include "vehicle/sounds/vehicle_sfx.h"
 #include "vehicle/wheel/wheel.h"
 
 using namespace engine;
@@ -68,6 +69,11 @@ void VehicleController::FixedUpdate(float) {
     currentSpeed_ = glm::length(velocity);
     prevVelocityAngle_ = std::exchange(velocityAngle_, moves ? std::atan2(level.x, level.z) * RadiansToDegrees : 0);
     isGrounded_ = std::ranges::any_of(Wheels, [](const Ref<Wheel>& wheel) { return wheel->IsGrounded(); });
+}
+
+Vantor::VehicleSFX* VehicleController::VehicleSFX() const {
+    if (!sfx_) sfx_ = Object().GetInChildren<Vantor::VehicleSFX>(Search::IncludeInactive);
+    return sfx_.Get();
 }
 
 void VehicleController::OnCollisionEnter(const Collision& collision) {

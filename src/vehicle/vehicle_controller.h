@@ -15,6 +15,7 @@ class MeshRenderer;
 
 namespace Vantor {
 
+class VehicleSFX;
 class Wheel;
 
 // Within a physics step the wheels measure, then the drivers decide, then the vehicle acts.
@@ -58,6 +59,8 @@ public:
     float Size() const;
     // Up to half a second old.
     bool VehicleIsVisible();
+    // The sound component among the children; none on a silent vehicle.
+    Vantor::VehicleSFX* VehicleSFX() const;
 
     bool VehicleIsGrounded() const { return isGrounded_; }
     // m/s
@@ -75,6 +78,7 @@ private:
     void AddDetectionVolume();
 
     mutable engine::Ref<engine::RigidBody> body_;
+    mutable engine::Ref<Vantor::VehicleSFX> sfx_;
     engine::Bounds bounds_;
     std::optional<double> lastCheckVisibleTime_;
     bool isVisible_ = false;

@@ -28,6 +28,7 @@ TEST(CarData, WhatCannotDriveIsRefusedWithItsFileAndField) {
         {R"({"damage": {"deformRadius": 0}})", "damage.deformRadius"},
         {R"({"damage": {"tearSpeed": -1}})", "damage.tearSpeed"},
         {R"({"damage": {"bumperMass": 900}})", "damage.bumperMass"},
+        {R"({"sound": {"engine": "six"}})", "sound.engine"},
     };
     const Assets game(Assets::FindFolder());
     const TempFolder folder;

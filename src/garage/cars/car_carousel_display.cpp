@@ -10,7 +10,7 @@
 #include "player/item_manager.h"
 #include "player/names.h"
 #include "player/selected_car_manager.h"
-#include "vehicle/car/car_controller.h"
+#include "vehicle/car_template.h"
 
 using namespace engine;
 
@@ -112,7 +112,7 @@ void CarCarouselDisplay::CarSpawn(const CarSO& carSO, Vec3 spawnPosition, Quat s
 
     SceneObject& car = carSO.CarTemplate(*spawnPoint);
     car.SetPose(spawnPosition, spawnRotation);
-    if (auto* controller = car.Get<Vantor::CarController>()) controller->StartEngineInAwake = false;
+    Vantor::ParkForDisplay(car);
     car.SetActive(true);
     currentSpawnedCar = car;
 }

@@ -9,6 +9,7 @@
 #include "race/rig/player_controller.h"
 #include "services/developer_mode.h"
 #include "vehicle/car/car_controller.h"
+#include "vehicle/lights/car_lighting.h"
 #include "vehicle/settings.h"
 
 using namespace engine;
@@ -27,6 +28,7 @@ bool CarControllerInput::Initialize(VehicleController* vehicle) {
     CreateActions();
     BindActions();
     if (CarController* car = Car()) {
+        carLighting_ = car->Object().Get<CarLighting>();
         const bool botDrives = dynamic_cast<PositioningAIControl*>(car->Object().Get<ICarControl>()) != nullptr;
         if (!botDrives) car->SetCarControl(this);
     }
@@ -35,6 +37,7 @@ bool CarControllerInput::Initialize(VehicleController* vehicle) {
 
 void CarControllerInput::Uninitialize() {
     if (Car() && Car()->CarControl() == this) Car()->SetCarControl(nullptr);
+    carLighting_ = nullptr;
     ReleaseActions();
     InitializePlayer::Uninitialize();
 }
@@ -123,13 +126,21 @@ void CarControllerInput::PrevGear() {
     if (Car()) Car()->PrevGear();
 }
 
-void CarControllerInput::SwitchLights() {}
+void CarControllerInput::SwitchLights() {
+    if (carLighting_) carLighting_->SwitchMainLights();
+}
 
-void CarControllerInput::SwitchLeftTurnSignal() {}
+void CarControllerInput::SwitchLeftTurnSignal() {
+    if (carLighting_) carLighting_->TurnsEnable(TurnsStates::Left);
+}
 
-void CarControllerInput::SwitchRightTurnSignal() {}
+void CarControllerInput::SwitchRightTurnSignal() {
+    if (carLighting_) carLighting_->TurnsEnable(TurnsStates::Right);
+}
 
-void CarControllerInput::SwitchAlarm() {}
+void CarControllerInput::SwitchAlarm() {
+    if (carLighting_) carLighting_->TurnsEnable(TurnsStates::Alarm);
+}
 
 void CarControllerInput::ConnectTrailer() {
     if (Car()) Car()->TryConnectDisconnectTrailer();

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/settings.h"
+#include "vehicle/sounds/vehicle_sfx.h"
 
 using namespace engine;
 using namespace Vantor;
@@ -19,10 +20,16 @@ bool PlayerController::Initialize(VehicleController* vehicle) {
     }
     for (const auto& part : InitializeObjects) part->Initialize(vehicle);
     vehicle->IsPlayerVehicle = true;
+    if (NeedAddAudiolistinerToCar) {
+        if (auto* sounds = vehicle->VehicleSFX()) sounds->AddStudioListiner();
+    }
     return true;
 }
 
 void PlayerController::Uninitialize() {
+    if (Car() && NeedAddAudiolistinerToCar) {
+        if (auto* sounds = Car()->VehicleSFX()) sounds->RemoveStudioListiner();
+    }
     if (Car()) Car()->StopEngine();
     if (Vehicle()) Vehicle()->IsPlayerVehicle = false;
     InitializePlayer::Uninitialize();

@@ -40,7 +40,7 @@ private:
     SharedGroundConfig defaultGroundConfig_ = std::make_shared<GroundConfig>();
 };
 
-// A template: every kind of ground, with asphalt as the default and no particles.
+// A template: every kind of ground, with asphalt as the default, tyre smoke on it and dust on the rest.
 engine::SceneObject& BuildDefaultGroundDetection(engine::SceneObject& parent);
 
 }  // namespace Vantor
