@@ -126,12 +126,13 @@ TEST(CarEffects, AHurtEngineSmokesMoreAsItWeakens) {
                            strip.effects.EngineHealth50Particles->IsActive(),
                            strip.effects.EngineHealth25Particles->IsActive()};
     };
+    const float full = engine.InitHealth();
     EXPECT_THAT(shown(), testing::ElementsAre(false, false, false));
-    engine.SetDamage(40);
+    engine.SetDamage(0.4f * full);
     EXPECT_THAT(shown(), testing::ElementsAre(true, false, false));
-    engine.SetDamage(20);
+    engine.SetDamage(0.2f * full);
     EXPECT_THAT(shown(), testing::ElementsAre(false, true, false));
-    engine.SetDamage(20);
+    engine.SetDamage(0.2f * full);
     EXPECT_THAT(shown(), testing::ElementsAre(false, true, true));
     strip.Advance(0.5f);
     EXPECT_GT(strip.effects.EngineHealth25Particles->Get<ParticleEmitter>()->Particles().size(), 3u);

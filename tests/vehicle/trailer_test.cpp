@@ -3,6 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
 #include "support/test_strip.h"
+#include "vehicle/lights/car_lighting.h"
 #include "vehicle/trailer/trailer_controller.h"
 #include "vehicle/wheel/wheel.h"
 
@@ -20,6 +21,7 @@ TrailerController& BuildTrailer(SceneObject& parent, Vec3 hitchAt, bool withStan
     SceneObject& root = parent.AddInactiveChild("Trailer");
     root.SetPosition(hitchAt - Vec3(0, 0.5f, 2));
     root.Add<RigidBody>().SetMass(300);
+    root.Add<CarLighting>();
     auto& trailer = root.Add<TrailerController>();
 
     SceneObject& box = root.AddChild("Box");
@@ -141,6 +143,16 @@ TEST_F(TrailerTest, IsHitchedTowedAndBrakedWithTheCarAndLetGo) {
     EXPECT_LT(glm::distance(trailer.Object().Position(), parked), 0.3f);
     EXPECT_EQ(trailer.TrailerSupportObject->LocalPosition(), StandDown);
     EXPECT_THAT(strip.log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(TrailerTest, RepeatsTheCarsLampsWhileItIsHitched) {
+    CarLighting& lighting = *car.Object().Get<CarLighting>();
+    TrailerController& trailer = HitchedTrailer();
+    ASSERT_TRUE(trailer.CarLighting);
+    EXPECT_EQ(lighting.AdditionalLighting(), trailer.CarLighting.Get());
+
+    car.TryConnectDisconnectTrailer();
+    EXPECT_EQ(lighting.AdditionalLighting(), nullptr);
 }
 
 TEST_F(TrailerTest, TearsOffWhenTheHitchIsOverloaded) {

@@ -72,7 +72,9 @@ private:
     void AddGlass(SceneObject& node, float health, Breaking breaking) {
         const auto* renderer = node.Get<MeshRenderer>();
         if (!renderer || renderer->materials.empty() || !renderer->materials[0]) return;
-        auto& glass = node.Add<GlassDO>();
+        // A lamp is a pane already.
+        GlassDO* pane = node.Get<GlassDO>();
+        GlassDO& glass = pane ? *pane : node.Add<GlassDO>();
         glass.Health = health;
         SharedMaterial& broken = broken_[renderer->materials[0].get()];
         if (!broken) broken = Share(breaking(*renderer->materials[0]));

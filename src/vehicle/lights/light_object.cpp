@@ -8,13 +8,6 @@ using namespace engine;
 
 namespace Vantor {
 
-void LightObject::Awake() {
-    MoveableDO::Awake();
-    if (Renderer && !DefaultGlassMaterial && GlassMaterialIndex < std::ssize(Renderer->materials)) {
-        DefaultGlassMaterial = Renderer->materials[GlassMaterialIndex];
-    }
-}
-
 void LightObject::Start() {
     lightIsOn_ = !EnableOnStart;
     Switch(EnableOnStart, true);
@@ -53,7 +46,7 @@ void LightObject::Show(bool forceSwitch) {
 }
 
 void LightObject::HardSwitch() {
-    SetMaterial(lightIsOn_ ? OnLightMaterial : DefaultGlassMaterial);
+    SetMaterial(lightIsOn_ ? OnLightMaterial : DefaultGlassMaterial());
     if (LightGO) LightGO->SetActive(lightIsOn_);
 }
 
@@ -92,26 +85,24 @@ void LightObject::FollowWithAnimator() {
     if (LightsAnimator && !IsDead()) LightsAnimator->SetBool(AnimatorLightIsOnID, lightIsOn_);
 }
 
+// The glass breaks first; what it shows then stays unlit.
 void LightObject::DoDeath() {
     fade_.Stop();
     fade_ = {};
+    GlassDO::DoDeath();
     if (LightsAnimator) LightsAnimator->SetBool(AnimatorIsBrokenID, true);
     if (LightGO) LightGO->SetActive(false);
-    if (SoftSwitchIsPrepared()) {
-        SetEmission({0, 0, 0, 1});
-    } else {
-        SetMaterial(DefaultGlassMaterial);
-    }
+    SetEmission({0, 0, 0, 1});
 }
 
 void LightObject::RestoreObject() {
-    MoveableDO::RestoreObject();
+    GlassDO::RestoreObject();
     if (LightsAnimator) LightsAnimator->SetBool(AnimatorIsBrokenID, false);
     if (LightGO) LightGO->SetActive(lightIsOn_);
     if (SoftSwitchIsPrepared()) {
         PrepareSoftSwitch();
     } else {
-        SetMaterial(lightIsOn_ ? OnLightMaterial : DefaultGlassMaterial);
+        SetMaterial(lightIsOn_ ? OnLightMaterial : DefaultGlassMaterial());
     }
     FollowWithAnimator();
 }

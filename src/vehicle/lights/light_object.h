@@ -5,11 +5,10 @@
 #include "engine/core/color.h"
 #include "engine/core/task.h"
 #include "engine/render/material.h"
-#include "vehicle/damage/damageable_object.h"
+#include "vehicle/damage/glass_do.h"
 
 namespace engine {
 class Animator;
-class MeshRenderer;
 }  // namespace engine
 
 namespace Vantor {
@@ -17,8 +16,8 @@ namespace Vantor {
 enum class CarLightType { Main, Brake, TurnLeft, TurnRight, Reverse, Alarm };
 
 // A lamp: a breakable lens that glows while on, with a light source object that shows while on. It switches at once,
-// or fades when it is soft. A broken lamp stays dark.
-class LightObject : public MoveableDO {
+// or fades when it is soft. A broken lamp shows its broken glass and stays dark.
+class LightObject : public GlassDO {
 public:
     Vantor::CarLightType CarLightType = CarLightType::Main;
     engine::Ref<engine::SceneObject> LightGO;  // optional
@@ -29,11 +28,6 @@ public:
     float Intensity = 2;  // of the emission while on
     bool EnableOnStart = false;
     engine::Ref<engine::Animator> LightsAnimator;  // optional
-
-    // The lens.
-    engine::Ref<engine::MeshRenderer> Renderer;
-    int GlassMaterialIndex = 0;
-    engine::SharedMaterial DefaultGlassMaterial;  // taken from the slot at creation when unset
 
     static inline const std::string EmissionColorPropertyID = "_EmissionColor";
     static inline const std::string AnimatorLightIsOnID = "LightIsOn";
@@ -50,7 +44,6 @@ public:
     // The emission that the renderer multiplies its materials' by.
     engine::Color MaterialBlock() const;
 
-    void Awake() override;
     void Start() override;
     void RestoreObject() override;
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "vehicle/car/car_controller.h"
+#include "vehicle/lights/car_lighting.h"
 #include "vehicle/wheel/wheel.h"
 
 using namespace engine;
@@ -23,18 +24,21 @@ void TrailerController::Awake() {
     VehicleController::Awake();
     if (!TrailerSupportObject) return LogError("[{}] trailer without TrailerSupportObject", Object().name);
     supportTargetPos_ = DisconnectedSupportPosition;
-    // Lighting: the trailer's own lighting is the lighting component on its object unless one is set.
+    if (!CarLighting) CarLighting = Object().Get<Vantor::CarLighting>();
 }
 
 void TrailerController::ConnectVehicle(CarController* car) {
     CarController* previous = connectedToCar_.Get();
     connectedToCar_ = car;
     if (previous) {
-        // Lighting: the previous car's lighting stops repeating its lamps on the trailer, and all trailer lamps go out.
+        if (auto* carLighting = previous->Object().Get<Vantor::CarLighting>())
+            carLighting->SetAdditionalLighting(nullptr);
+        if (CarLighting) CarLighting->SwithOffAllLights();
     }
     if (car) {
         CreateJoint(*car);
-        // Lighting: the car's lighting repeats its lamps on the trailer's lighting.
+        if (auto* carLighting = car->Object().Get<Vantor::CarLighting>())
+            carLighting->SetAdditionalLighting(CarLighting.Get());
     }
     supportTargetPos_ = car ? ConnectedSupportPosition : DisconnectedSupportPosition;
 }

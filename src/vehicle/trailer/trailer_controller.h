@@ -6,6 +6,7 @@
 namespace Vantor {
 
 class CarController;
+class CarLighting;
 
 // How a trailer hangs on a car's tow ball. Its axes are the joint's, in the trailer's space.
 struct ConfigurableJointConfig {
@@ -36,6 +37,7 @@ public:
     engine::Vec3 DisconnectedSupportPosition{0};
     float ConnectSpeed = 2;  // 1/s at which the hitch closes
     ConfigurableJointConfig JointConfig;
+    engine::Ref<Vantor::CarLighting> CarLighting;  // the trailer's lamps; the one on its object unless set
 
     void Awake() override;
     void FixedUpdate(float step) override;
