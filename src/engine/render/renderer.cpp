@@ -13,14 +13,15 @@
 namespace engine {
 namespace {
 
-constexpr Quality SoftwareQuality{.shadowMapSize = 1024,
+constexpr Quality SoftwareQuality{.shadowMapSize = 512,
                                   .shadowReach = 26,
                                   .softShadows = false,
                                   .mipmaps = gl::Mipmaps::Nearest,
                                   .spriteMipmaps = gl::Mipmaps::None,
                                   .anisotropy = 1,
                                   .smallestAngle = 0.022f,
-                                  .smokeCoverage = 0.8f};
+                                  .smokeCoverage = 0.8f,
+                                  .sceneScale = 0.5f};
 
 Quality QualityFor(const Window& window) {
     if (window.IsSoftware()) return SoftwareQuality;
@@ -58,17 +59,20 @@ Renderer::Renderer(World& world)
       shadows_(world.Service<Assets>(), quality_),
       sky_(world.Service<Assets>()),
       surfaces_(world.Service<Assets>(), quality_, shadows_),
-      sprites_(world.Service<Assets>(), quality_) {}
+      sprites_(world.Service<Assets>(), quality_),
+      target_(quality_.sceneScale) {}
 
 void Renderer::Draw() {
+    const glm::ivec2 screen = world_.Service<Screen>().size;
     if (const Camera* camera = Camera::Main(world_)) {
-        DrawScene(*camera);
+        DrawScene(*camera, screen);
     } else {
-        BeginScreen(Vec3(0));
+        SceneTarget::BindScreen(screen);
+        Clear(Vec3(0));
     }
 }
 
-void Renderer::DrawScene(const Camera& camera) {
+void Renderer::DrawScene(const Camera& camera, glm::ivec2 screen) {
     const Stage& stage = world_.Service<Stage>();
     const SceneObject& eye = camera.Object();
     const Lighting withoutSky;
@@ -79,7 +83,8 @@ void Renderer::DrawScene(const Camera& camera) {
 
     BeginSolids();
     shadows_.Draw(frame, stage.meshes);
-    BeginScreen(LinearToSrgb(frame.lighting.fogColor));
+    target_.Begin(screen);
+    Clear(LinearToSrgb(frame.lighting.fogColor));
     surfaces_.Prepare(frame, stage.meshes, sky_.Reflection());
     surfaces_.DrawOpaque(frame);
     sky_.Draw(frame);
@@ -91,12 +96,10 @@ void Renderer::DrawScene(const Camera& camera) {
     BeginBlending(GL_ONE);
     sprites_.DrawInAir(frame, stage.effects);
     EndScene();
+    target_.End(screen);
 }
 
-void Renderer::BeginScreen(Vec3 color) const {
-    const glm::ivec2 size = world_.Service<Screen>().size;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
+void Renderer::Clear(Vec3 color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/scene_target.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/sky_pass.h"
 #include "engine/render/sprite_pass.h"
@@ -20,8 +21,9 @@ public:
     void Draw();
 
 private:
-    void DrawScene(const Camera& camera);
-    void BeginScreen(Vec3 color) const;
+    void DrawScene(const Camera& camera, glm::ivec2 screen);
+    // Clears what is bound.
+    static void Clear(Vec3 color);
 
     World& world_;
     Quality quality_;
@@ -29,6 +31,7 @@ private:
     SkyPass sky_;
     SurfacePass surfaces_;
     SpritePass sprites_;
+    SceneTarget target_;
 };
 
 }  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/gl.h"
+
+namespace engine {
+
+// Where the 3D scene is drawn: the screen itself, or, at a scale below 1, a smaller picture that is then stretched
+// over the screen. Software drawing spends nearly all its time on fragments, so a quarter of them is a quarter of the
+// cost; the widgets are drawn afterwards at the screen's own size and stay sharp.
+class SceneTarget {
+public:
+    explicit SceneTarget(float scale) : scale_(scale) {}
+
+    // Binds the picture, sized for a screen of this many pixels, and sets its viewport.
+    void Begin(glm::ivec2 screen);
+    // Puts the picture on the screen, if it is not already there, and leaves the screen bound with its viewport set.
+    void End(glm::ivec2 screen) const;
+
+    // Binds the screen itself and sets its viewport.
+    static void BindScreen(glm::ivec2 screen);
+
+private:
+    float scale_;
+    glm::ivec2 size_{0};
+    gl::Name framebuffer_{0, nullptr};
+    gl::Name color_{0, nullptr};
+    gl::Name depth_{0, nullptr};
+};
+
+}  // namespace engine
