@@ -279,6 +279,33 @@ TEST(AdsCentre, LeavesAnAdShowingWhenTheSceneGoesAndPaysNothingLater) {
     }
 }
 
+// A scene may bind the offered operations: a preload waits for the next load, and a completion only readies a loaded
+// one.
+TEST(AdsCentre, WaitsForTheNextLoadAfterAPreload) {
+    AdsCentre game(regions::Other);
+    game.Open();
+    ASSERT_TRUE(game.IsReady());
+    AdsManager& ads = *AdsManager::Instance;
+    int requests = 0;
+    ads.OnRewardedAdRequest.Subscribe(&game.Scene(), [&] { ++requests; });
+
+    ads.PreloadRewardedAd();
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(ads.isRewardedAdLoaded);
+    EXPECT_EQ(game.TextOf("WatchAd"), "Loading…");
+    ads.OnAdCompleted();
+    EXPECT_FALSE(game.IsReady());
+
+    ads.OnAdLoaded();
+    EXPECT_TRUE(game.IsReady());
+    ads.UpdateRewardButton(false);
+    EXPECT_FALSE(game.IsReady());
+    ads.OnAdCompleted();
+    EXPECT_TRUE(game.IsReady());
+    EXPECT_EQ(game.TextOf("WatchAd"), "Watch");
+    EXPECT_EQ(requests, 1);
+}
+
 TEST(AdsCentre, FormatsTheCooldownInMinutesAndSeconds) {
     const std::pair<float, const char*> cases[] = {
         {300, "05:00"}, {299.5f, "04:59"}, {59.99f, "00:59"}, {0.2f, "00:00"}};

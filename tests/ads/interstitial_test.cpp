@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ads/ads_manager.h"
 #include "ads/yandex_mobile_ads_interstitial_demo_script.h"
 #include "services/yandex_mobile_ads.h"
 #include "support/test_game.h"
@@ -71,6 +72,48 @@ TEST(Interstitial, ShowsNothingMoreAfterAFailedShow) {
     EXPECT_EQ(game.log.Count("Interstitial is requested"), 2);
     EXPECT_FALSE(game.IsShown("AdPlaceholder"));
     EXPECT_THAT(game.AnalyticsEvents(), IsEmpty());
+}
+
+// The ads centre only offers the event; raised while the interstitial is enabled, it brings one more.
+TEST(Interstitial, ShowsAgainWhenTheAdsCentreAsksWhileEnabled) {
+    TestGame game;
+    game.OpenGarage();
+    game.Tap("InventoryButton");
+    game.Advance(1.6f);
+    game.Tap("AdPlaceholder/Close");
+    game.Advance(2);
+
+    AdsManager::Instance->OnInterstitialAdShown.Raise();
+    game.Advance(1.6f);
+    ASSERT_TRUE(game.IsShown("AdPlaceholder"));
+    EXPECT_THAT(game.AnalyticsEvents(), ElementsAre(Shown, Shown));
+    game.Tap("AdPlaceholder/Close");
+    game.Advance(0.1f);
+
+    game.World().FindComponent<YandexMobileAdsInterstitialDemoScript>()->SetEnabled(false);
+    AdsManager::Instance->OnInterstitialAdShown.Raise();
+    game.Advance(3);
+    EXPECT_FALSE(game.IsShown("AdPlaceholder"));
+    EXPECT_THAT(game.AnalyticsEvents(), ElementsAre(Shown, Shown));
+}
+
+TEST(Interstitial, OffersARequestThatComesNinetySecondsLater) {
+    TestGame game;
+    game.OpenGarage();
+    game.Tap("InventoryButton");
+    game.Advance(1.6f);
+    game.Tap("AdPlaceholder/Close");
+    game.Advance(0.1f);
+    auto* interstitial = game.World().FindComponent<YandexMobileAdsInterstitialDemoScript>();
+    ASSERT_TRUE(interstitial);
+    game.log.Clear();
+
+    interstitial->StartTask(interstitial->RequestAfterDelay());
+    game.Advance(89);
+    EXPECT_EQ(game.log.Count("Interstitial is requested"), 0);
+    game.Advance(2);
+    EXPECT_EQ(game.log.Count("Interstitial is requested"), 1);
+    EXPECT_FALSE(game.IsShown("AdPlaceholder"));  // a request alone shows nothing
 }
 
 }  // namespace
