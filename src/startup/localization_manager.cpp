@@ -1,5 +1,7 @@
 #include "startup/localization_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 
@@ -31,7 +33,7 @@ void LocalizationManager::Awake() {
 }
 
 std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
-    if (localizedText_ && localizedText_->contains(key)) return localizedText_->at(key);
+    if (localizedText && localizedText->contains(key)) return localizedText->at(key);
     LogWarning("Key not found or localization data not loaded: {}", key);
     return key;
 }
@@ -56,13 +58,13 @@ bool LocalizationManager::LoadLocalizedText(const std::string& language) {
     const std::string content = Service<Assets>().Read(path);
     LogInfo("Loaded localization content for {}: {}", language, content);
     try {
-        auto table = FromJsonText<TextMap>(content);
-        if (table.empty()) throw JsonShapeError("it holds no texts");
-        localizedText_ = std::move(table);
+        const Json table = ParseJson(content);
+        if (!table.is_object()) throw JsonShapeError("it holds no JSON object");
+        localizedText = FromJson<TextMap>(table);
     } catch (const JsonError& error) {
         LogError("Failed to parse localization JSON: {}", error.what());
         return false;
     }
-    LogInfo("Localization loaded, number of keys: {}", localizedText_->size());
+    LogInfo("Localization loaded, number of keys: {}", localizedText->size());
     return true;
 }

@@ -11,6 +11,7 @@
 class LocalizationManager : public engine::Component {
 public:
     static inline engine::Ref<LocalizationManager> instance;
+    std::optional<TextMap> localizedText;  // none until a language file has loaded
 
     void Awake() override;
 
@@ -24,6 +25,4 @@ public:
 private:
     void LoadInitialLanguage();
     bool LoadLocalizedText(const std::string& language);
-
-    std::optional<TextMap> localizedText_;
 };

@@ -16,11 +16,11 @@ void LocalizedText::Start() {
 void LocalizedRichText::Awake() {
     Label* label = Object().Get<Label>();
     if (!label || !label->format.richText) return LogError("There is no rich-text label on {}.", Object().name);
-    richText_ = label;
+    richText = label;
 }
 
 void LocalizedRichText::Start() {
-    if (!LocalizationManager::instance || !richText_)
+    if (!LocalizationManager::instance || !richText)
         return LogWarning("LocalizationManager instance is null or not initialized properly.");
-    richText_->text = LocalizationManager::instance->GetLocalizedValue(key);
+    richText->text = LocalizationManager::instance->GetLocalizedValue(key);
 }

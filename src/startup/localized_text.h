@@ -21,10 +21,8 @@ public:
 class LocalizedRichText : public engine::Component {
 public:
     std::string key;
+    engine::Ref<engine::Label> richText;  // found on the same object at creation
 
     void Awake() override;
     void Start() override;
-
-private:
-    engine::Ref<engine::Label> richText_;
 };

@@ -127,6 +127,7 @@ TEST_F(Localizer, FallsBackToEnglishOnce) {
                  {"de", {{"english", English}, {"russian", Russian}}, "Hello", 1},
                  {"ru", {{"english", English}, {"russian", "{\"hi"}}, "Hello", 1},
                  {"ru", {{"english", English}, {"russian", "null"}}, "Hello", 1},
+                 {"ru", {{"english", English}, {"russian", "{}"}}, "hi", 0},
                  {"ru", {}, "hi", 2},
                  {"en", {{"russian", Russian}}, "hi", 1}};
     for (const auto& c : cases) {
