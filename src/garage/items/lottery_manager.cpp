@@ -161,12 +161,13 @@ void LotteryManager::BeginDraw() {
 }
 
 Task<> LotteryManager::RunLotterySequence() {
-    // Draw before the lap, so that skipping the animation cannot change the prize.
-    const int winner = RunLottery();
-    pendingWinner_ = winner;
+    pendingWinner_ = NoWinner;  // the draw runs from here, so the payment's currency event leaves the buttons alone
     if (lotteryButton) lotteryButton->interactable = false;
     if (closeButton) closeButton->interactable = false;
     InventoryManager::Instance->RemoveItem(items::Gold, GetCurrentLotteryCost());
+    // Draw before the lap, so that skipping the animation cannot change the prize.
+    const int winner = RunLottery();
+    pendingWinner_ = winner;
 
     co_await RunLap();
     if (winner != NoWinner) LightFrame(static_cast<size_t>(winner));
