@@ -41,7 +41,7 @@ void LotteryManager::OnEnable() {
 
 void LotteryManager::Start() {
     CardRevealPopup::Start();
-    for (size_t index = 0; index < prizes.size(); ++index) initialPrizeLeftValues_[index] = prizes[index].left;
+    for (size_t index = 0; index < prizes.size(); ++index) initialPrizeLeftValues[index] = prizes[index].left;
     if (lotteryButton) {
         lotteryButton->Clicked.Subscribe(this, &LotteryManager::BeginDraw);
     } else {
@@ -226,7 +226,7 @@ void LotteryManager::ReActivateLottery() {
     InventoryManager::Instance->RemoveItem(items::Gold, resetCost);
     Service<Preferences>().DeleteKey(prefs::LotteryStatePrefix + lotteryNameId);
     Service<Preferences>().Save();
-    for (const auto& [index, left] : initialPrizeLeftValues_) prizes.at(index).left = left;
+    for (const auto& [index, left] : initialPrizeLeftValues) prizes.at(index).left = left;
     currentLotteryCostIndex = 0;
     LoadLotteryState();
     FillSlotsWithPrizes();
