@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "garage/widgets/random_image_selector.h"
+#include "garage/widgets/ui_loading_indicator_rotation.h"
 #include "player/preference_keys.h"
 #include "services/publisher_config.h"
 #include "support/test_game.h"
@@ -75,6 +76,21 @@ TEST(RandomImage, ShowsOneOfItsPictures) {
     EXPECT_EQ(object.Get<Image>()->picture, "images/offers/racer.jpg");
     EXPECT_EQ(empty.Get<Image>()->picture, "images/offers/starter.jpg");
     EXPECT_THAT(game.log.Warnings(), testing::Contains("Массив картинок пуст!"));
+}
+
+TEST(Spinner, TurnsWithGameTime) {
+    TestGame game;
+    game.OpenManagersOnly();
+    game.World().Time().timeScale = 0.5f;
+    SceneObject& spinner = game.Scene().AddChild("Spinner");
+    spinner.Add<UI_LoadingIndicatorRotation>();
+    game.frameTime = 0.125f;
+    game.Step();
+    const Vec3 before = spinner.LocalRotation() * RightAxis;
+    game.Step(4);
+
+    const Vec3 after = spinner.LocalRotation() * RightAxis;
+    EXPECT_NEAR(SignedAngle(before, after, ForwardAxis), 45, 0.01f) << "180 degrees a second, for 0.5 s at half speed";
 }
 
 // Stands in for an ad network's adapter.

@@ -6,12 +6,12 @@
 using namespace engine;
 
 void CustomToggleHighlight::Start() {
-    toggle_ = Object().Get<Toggle>();
-    toggle_->colorTransition = false;
+    toggle = Object().Get<Toggle>();
+    toggle->colorTransition = false;
     if (!backgroundImage) backgroundImage = Object().Get<Image>();
-    Paint(toggle_->IsOn());
+    Paint(toggle->IsOn());
     // The toggle's present state, not the event's: an earlier handler may have switched it back.
-    toggle_->ValueChanged.Subscribe(this, [this](bool) { Paint(toggle_->IsOn()); });
+    toggle->ValueChanged.Subscribe(this, [this](bool) { Paint(toggle->IsOn()); });
 }
 
 void CustomToggleHighlight::Paint(bool on) {
@@ -19,5 +19,5 @@ void CustomToggleHighlight::Paint(bool on) {
 }
 
 void CustomToggleHighlight::PaintIfOff(Color color) {
-    if (toggle_ && !toggle_->IsOn()) backgroundImage->color = color;
+    if (toggle && !toggle->IsOn()) backgroundImage->color = color;
 }

@@ -15,6 +15,7 @@ public:
     engine::Color normalColor = engine::Color::FromBytes(34, 29, 29);          // on
     engine::Color highlightedColor{0.36f, 0.36f, 0.36f, 0.02f};                // off, under the pointer
     engine::Color transparentColor = engine::Color::FromBytes(34, 29, 29, 5);  // off
+    engine::Ref<engine::Toggle> toggle;                                        // the one on this object
 
     void Start() override;
     void OnPointerEnter(const engine::Pointer&) override { PaintIfOff(highlightedColor); }
@@ -23,6 +24,4 @@ public:
 private:
     void Paint(bool on);
     void PaintIfOff(engine::Color color);
-
-    engine::Ref<engine::Toggle> toggle_;
 };

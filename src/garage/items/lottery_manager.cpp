@@ -41,7 +41,7 @@ void LotteryManager::OnEnable() {
 
 void LotteryManager::Start() {
     CardRevealPopup::Start();
-    for (size_t index = 0; index < prizes.size(); ++index) initialPrizeLeftValues_[index] = prizes[index].left;
+    for (size_t index = 0; index < prizes.size(); ++index) initialPrizeLeftValues[index] = prizes[index].left;
     if (lotteryButton) {
         lotteryButton->Clicked.Subscribe(this, &LotteryManager::BeginDraw);
     } else {
@@ -161,12 +161,13 @@ void LotteryManager::BeginDraw() {
 }
 
 Task<> LotteryManager::RunLotterySequence() {
-    // Draw before the lap, so that skipping the animation cannot change the prize.
-    const int winner = RunLottery();
-    pendingWinner_ = winner;
+    pendingWinner_ = NoWinner;  // the draw runs from here, so the payment's currency event leaves the buttons alone
     if (lotteryButton) lotteryButton->interactable = false;
     if (closeButton) closeButton->interactable = false;
     InventoryManager::Instance->RemoveItem(items::Gold, GetCurrentLotteryCost());
+    // Draw before the lap, so that skipping the animation cannot change the prize.
+    const int winner = RunLottery();
+    pendingWinner_ = winner;
 
     co_await RunLap();
     if (winner != NoWinner) LightFrame(static_cast<size_t>(winner));
@@ -225,7 +226,7 @@ void LotteryManager::ReActivateLottery() {
     InventoryManager::Instance->RemoveItem(items::Gold, resetCost);
     Service<Preferences>().DeleteKey(prefs::LotteryStatePrefix + lotteryNameId);
     Service<Preferences>().Save();
-    for (const auto& [index, left] : initialPrizeLeftValues_) prizes.at(index).left = left;
+    for (const auto& [index, left] : initialPrizeLeftValues) prizes.at(index).left = left;
     currentLotteryCostIndex = 0;
     LoadLotteryState();
     FillSlotsWithPrizes();

@@ -77,7 +77,7 @@ private:
     void SaveLotteryState();
     void LoadLotteryState();
 
-    std::map<size_t, int> initialPrizeLeftValues_;
+    std::map<size_t, int> initialPrizeLeftValues;
     std::optional<int> pendingWinner_;  // set from the payment to the end of a draw
     engine::TaskHandle draw_;
 };

@@ -4,7 +4,7 @@
 
 using namespace engine;
 
-void UI_LoadingIndicatorRotation::Update(float) {
-    const Quat turn = AngleAxis(rotationSpeed * Time().UnscaledDelta(), ForwardAxis);
+void UI_LoadingIndicatorRotation::Update(float deltaTime) {
+    const Quat turn = AngleAxis(rotationSpeed * deltaTime, ForwardAxis);
     Object().SetLocalRotation(glm::normalize(Object().LocalRotation() * turn));
 }

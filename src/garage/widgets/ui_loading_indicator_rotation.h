@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-// Spins its object, also over a paused game.
+// Spins its object at the pace of game time.
 class UI_LoadingIndicatorRotation : public engine::Component {
 public:
     float rotationSpeed = 180;  // degrees/s, anticlockwise
