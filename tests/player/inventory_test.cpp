@@ -167,6 +167,8 @@ TEST_F(Boosters, OnePerSlotIsActiveAndEquippingToggles) {
     game.OpenManagersOnly({.items = {{"GoldBooster1", 1}, {"GoldBooster2", 1}, {"ExpBooster1", 1}}});
     for (const char* name : {"GoldBooster1", "ExpBooster1", "GoldBooster2", "GoldBooster3"}) Equip(name);
     Crash();
+    EXPECT_EQ(game.Prefs().GetString("ActiveBoosters"),
+              R"({"booster_freexp":"ExpBooster1","booster_gold":"GoldBooster2"})");
     EXPECT_EQ(Manager().GetActiveBooster("booster_gold"), "GoldBooster2");
     EXPECT_FALSE(Manager().IsBoosterActive("booster_gold", "GoldBooster1"));
 
