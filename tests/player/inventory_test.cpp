@@ -100,6 +100,19 @@ TEST(Compensation, FollowsKindAndTier) {
     for (const auto& c : cases) EXPECT_EQ(InventoryManager::Compensation(c.tier, c.type), c.paid) << c.tier << c.type;
 }
 
+TEST_F(Inventory, CountsTheCatalogueCarsOfAKindOwnedOrNot) {
+    game.OpenManagersOnly({.cars = {}});
+    const auto total = [this](const char* type) { return game.Inventory().GetTotalCarsCount(type); };
+    const int premium = total("premium");
+    EXPECT_GT(premium, 0);
+    EXPECT_EQ(premium + total("researchable") + total("collectible"),
+              static_cast<int>(ItemManager::Instance->allItems->cars.size()));
+    EXPECT_EQ(total("Premium"), 0);
+
+    game.Inventory().AddItem("Brisko", 1);  // a premium car
+    EXPECT_EQ(total("premium"), premium);
+}
+
 TEST_F(Inventory, RemovingNeverLeavesACountAtOrBelowZero) {
     game.OpenManagersOnly({.items = {{"Gold", 300}, {"Credits", 300}}});
     game.Inventory().RemoveItem("Credits", 100);
