@@ -26,6 +26,8 @@ void BoosterManager::EquipBooster(const BoosterSO& booster) {
         LogInfo("Бустер {} деактивирован.", booster.name);
         return ClearSlot(booster.SubType);
     }
+    // The slot moves to the end, so the save lists the slots in the order they were last chosen.
+    activeBoosters.erase(booster.SubType);
     activeBoosters[booster.SubType] = booster.name;
     LogInfo("Бустер {} активирован.", booster.name);
     SaveBoosters();

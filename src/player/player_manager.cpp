@@ -15,7 +15,6 @@
 #include "player/flat_reply.h"
 #include "player/inventory_manager.h"
 #include "player/names.h"
-#include "player/preference_keys.h"
 
 using namespace engine;
 
@@ -28,6 +27,12 @@ void SetText(const Ref<Label>& label, std::string text) {
 }
 
 }  // namespace
+
+std::optional<PlayerManager::ServerResponse> PlayerManager::ServerResponse::Parse(std::string_view body) {
+    const auto reply = FlatReply::Parse(body);
+    if (!reply) return std::nullopt;
+    return ServerResponse{.status = reply->Text("status"), .nickname = reply->Text("nickname")};
+}
 
 void PlayerManager::Awake() {
     RegisterSingleton(Instance, *this);
@@ -44,7 +49,7 @@ int PlayerManager::CalculatePlayerLevel(int freeXP) {
     const auto reached = std::find_if(levelData.rbegin(), levelData.rend(),
                                       [freeXP](const auto& row) { return freeXP >= row.second.experience; });
     int level = 1;
-    if (reached != levelData.rend()) level = playerLevel_ = reached->first;
+    if (reached != levelData.rend()) level = playerLevel = reached->first;
     ShowLevel(level);
     return level;
 }
@@ -58,7 +63,7 @@ int PlayerManager::GetPlayerLevel() {
 }
 
 int PlayerManager::GetMaxCarLevelForPlayer() const {
-    return levelData.contains(playerLevel_) ? levelData.at(playerLevel_).maxCarTier : 1;
+    return levelData.contains(playerLevel) ? levelData.at(playerLevel).maxCarTier : 1;
 }
 
 int PlayerManager::GetRequiredPlayerLevelForCar(int carLevel) const {
@@ -73,8 +78,8 @@ const std::string& PlayerManager::GetUserId() const {
 }
 
 void PlayerManager::LoadNickname() {
-    if (!Service<Preferences>().HasKey(prefs::Nickname)) return CheckNicknameOnServer();
-    const std::string nickname = Service<Preferences>().GetString(prefs::Nickname);
+    if (!Service<Preferences>().HasKey(nicknamePrefKey)) return CheckNicknameOnServer();
+    const std::string nickname = Service<Preferences>().GetString(nicknamePrefKey);
     ShowNickname(nickname);
     LogInfo("Найден никнейм в префс: {}", nickname);
 }
@@ -87,13 +92,12 @@ Task<> PlayerManager::LookUpNickname() {
     const HttpResponse response = co_await Service<ServerClient>().PostAsPlayer(apiUrl, "get");
     LogInfo("Ответ сервера (CheckNicknameOnServer): {}", response.body);
     if (!response.success) co_return LogError("Ошибка подключения к серверу: {}", response.error);
-    const auto reply = FlatReply::Parse(response.body);
+    const auto reply = ServerResponse::Parse(response.body);
     if (!reply) co_return;
 
-    const std::string nickname = reply->Text("nickname");
-    if (reply->Text("status") != Success || nickname.empty()) co_return ShowNicknameInput();
-    KeepNickname(nickname);
-    LogInfo("Найден никнейм на сервере: {}", nickname);
+    if (reply->status != Success || reply->nickname.empty()) co_return ShowNicknameInput();
+    KeepNickname(reply->nickname);
+    LogInfo("Найден никнейм на сервере: {}", reply->nickname);
 }
 
 void PlayerManager::ShowNicknameInput() {
@@ -130,12 +134,12 @@ Task<> PlayerManager::SetNicknameOnServer(std::string nickname) {
         LogError("Ошибка при отправке никнейма на сервер: {}", response.error);
         co_return SetText(errorText, "Ошибка подключения к серверу!");
     }
-    const auto reply = FlatReply::Parse(response.body);
+    const auto reply = ServerResponse::Parse(response.body);
     if (!reply) co_return;
 
-    if (const std::string status = reply->Text("status"); status != Success) {
-        LogError("Ошибка сервера: {}", status);
-        co_return SetText(errorText, status);
+    if (reply->status != Success) {
+        LogError("Ошибка сервера: {}", reply->status);
+        co_return SetText(errorText, reply->status);
     }
     KeepNickname(nickname);
     LogInfo("Никнейм {} сохранен на сервере и в префс.", nickname);
@@ -143,7 +147,7 @@ Task<> PlayerManager::SetNicknameOnServer(std::string nickname) {
 }
 
 void PlayerManager::KeepNickname(const std::string& nickname) {
-    Service<Preferences>().SetString(prefs::Nickname, nickname);
+    Service<Preferences>().SetString(nicknamePrefKey, nickname);
     Service<Preferences>().Save();
     ShowNickname(nickname);
 }
@@ -161,8 +165,7 @@ void PlayerManager::UpdateNicknameUI() {
 
 void PlayerManager::LoadSelectedAvatar() {
     const auto& avatars = (avatarList ? *avatarList : Service<Catalogue>().avatarList).avatars;
-    const auto chosen =
-        std::ranges::find(avatars, Service<Preferences>().GetString(prefs::SelectedAvatar), &Item::name);
+    const auto chosen = std::ranges::find(avatars, Service<Preferences>().GetString(avatarPrefKey), &Item::name);
     const std::string& picture = (chosen == avatars.end() ? avatars.front() : *chosen).icon;
     if (selectedAvatarImageProfile) selectedAvatarImageProfile->picture = picture;
     if (selectedAvatarImageHangar) selectedAvatarImageHangar->picture = picture;

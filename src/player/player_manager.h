@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "player/level_table.h"
+#include "player/preference_keys.h"
 #include "player/server_client.h"
 
 namespace engine {
@@ -26,6 +29,17 @@ public:
     static inline engine::Event<> OnCurrencyChanged;  // raised by AddCurrencyFromAds alone
 
     static constexpr const char* apiUrl = endpoints::Nickname;
+    static constexpr const char* avatarPrefKey = prefs::SelectedAvatar;
+    static constexpr const char* nicknamePrefKey = prefs::Nickname;
+
+    // The reply of both nickname requests.
+    struct ServerResponse {
+        std::string status;  // "success", or why the server refused
+        std::string nickname;
+
+        // None, with an error line, when the body is not a JSON object.
+        static std::optional<ServerResponse> Parse(std::string_view body);
+    };
 
     engine::Ref<engine::SceneObject> setNicknameWindow;
     engine::Ref<engine::TextField> nicknameInputField;
@@ -42,6 +56,7 @@ public:
     engine::Ref<engine::Image> selectedAvatarImageHangar;
     const AvatarListSO* avatarList = nullptr;  // none: the catalogue's
 
+    int playerLevel = 0;  // the level calculated last; 0 before that
     engine::Ref<engine::Label> profileLevelText;
     std::vector<engine::Ref<engine::SceneObject>> gameObjectsToHide;  // unless the language is Russian
 
@@ -82,6 +97,5 @@ private:
     void SetPromptActive(bool active);
     void HideRussianOnlyObjects();
 
-    int playerLevel_ = 0;
     engine::TaskHandle lookUp_;
 };

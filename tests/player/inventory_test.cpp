@@ -100,6 +100,19 @@ TEST(Compensation, FollowsKindAndTier) {
     for (const auto& c : cases) EXPECT_EQ(InventoryManager::Compensation(c.tier, c.type), c.paid) << c.tier << c.type;
 }
 
+TEST_F(Inventory, CountsTheCatalogueCarsOfAKindOwnedOrNot) {
+    game.OpenManagersOnly({.cars = {}});
+    const auto total = [this](const char* type) { return game.Inventory().GetTotalCarsCount(type); };
+    const int premium = total("premium");
+    EXPECT_GT(premium, 0);
+    EXPECT_EQ(premium + total("researchable") + total("collectible"),
+              static_cast<int>(ItemManager::Instance->allItems->cars.size()));
+    EXPECT_EQ(total("Premium"), 0);
+
+    game.Inventory().AddItem("Brisko", 1);  // a premium car
+    EXPECT_EQ(total("premium"), premium);
+}
+
 TEST_F(Inventory, RemovingNeverLeavesACountAtOrBelowZero) {
     game.OpenManagersOnly({.items = {{"Gold", 300}, {"Credits", 300}}});
     game.Inventory().RemoveItem("Credits", 100);
@@ -167,6 +180,8 @@ TEST_F(Boosters, OnePerSlotIsActiveAndEquippingToggles) {
     game.OpenManagersOnly({.items = {{"GoldBooster1", 1}, {"GoldBooster2", 1}, {"ExpBooster1", 1}}});
     for (const char* name : {"GoldBooster1", "ExpBooster1", "GoldBooster2", "GoldBooster3"}) Equip(name);
     Crash();
+    EXPECT_EQ(game.Prefs().GetString("ActiveBoosters"),
+              R"({"booster_freexp":"ExpBooster1","booster_gold":"GoldBooster2"})");
     EXPECT_EQ(Manager().GetActiveBooster("booster_gold"), "GoldBooster2");
     EXPECT_FALSE(Manager().IsBoosterActive("booster_gold", "GoldBooster1"));
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "player/flat_reply.h"
+#include "player/inventory_manager.h"
 #include "player/preference_keys.h"
 #include "support/test_game.h"
 
@@ -136,6 +137,17 @@ TEST_F(Profile, SomeObjectsAreForRussianSpeakersOnly) {
     game.Restart();
     Open();
     EXPECT_TRUE(game.IsShown("Channel"));
+}
+
+TEST_F(Profile, AdsCurrencyIsAddedAndThenAnnouncedByTheProfile) {
+    Open({.items = {{"Gold", 5}}});
+    std::string events;
+    const Tracked listener;
+    InventoryManager::OnCurrencyChanged.Subscribe(&listener, [&] { events += "store "; });
+    PlayerManager::OnCurrencyChanged.Subscribe(&listener, [&] { events += "profile "; });
+    player->AddCurrencyFromAds("Gold", 50);
+    EXPECT_EQ(events, "store profile ");
+    EXPECT_EQ(game.Inventory().GetCurrencyAmount("Gold"), 55);
 }
 
 TEST(FlatReply, LeavesMissingAndMistypedFieldsAtTheirDefaults) {

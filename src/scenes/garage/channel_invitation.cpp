@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "garage/widgets/ui_telegram_noise.h"
+#include "player/player_manager.h"
 #include "scenes/garage/garage_home.h"
 #include "scenes/garage/menu_screens.h"
 #include "services/publisher_config.h"
@@ -20,5 +21,6 @@ void AddChannelInvitation(GarageHome& home) {
     auto& invitation = home.root.AddChild("ChannelInvitationManager").Add<UI_Telegram_Noise>();
     invitation.objectToHide = window.root;
     invitation.giveupButton = giveUp;
+    home.player.gameObjectsToHide.push_back(window.root);                // the channel is in Russian
     join.Clicked.Subscribe(&invitation, &UI_Telegram_Noise::Subscribe);  // once joined, there is no need to ask
 }
