@@ -77,12 +77,19 @@ TEST(Dashboard, TintsEachWheelByItsHealth) {
     bench.Bind();
     bench.Bind();
     const CarStateUI& dashboard = bench.Dashboard();
+    const Color FullHP = dashboard.FullHPPartColor;
     EXPECT_EQ(dashboard.WheelImageParent->GetAllInChildren<Image>(Search::IncludeInactive).size(), 6u);
     bench.car.Wheels[1]->SetDamage(bench.car.Wheels[1]->Health / 2);
     bench.car.Wheels[2]->SetDamage(1e6f);
     EXPECT_EQ(ColorOf(bench, "wheel_0"), dashboard.FullHPPartColor);
     EXPECT_EQ(ColorOf(bench, "wheel_1"), Lerp(dashboard.LowHPPartColor, dashboard.HightHPPartColor, 0.5f));
     EXPECT_EQ(ColorOf(bench, "wheel_2"), dashboard.DeadPartColor);
+
+    // Its images outlive it here; a wheel hurt afterwards must not reach the destroyed dashboard.
+    bench.Dashboard().Destroy();
+    bench.Step();
+    bench.car.Wheels[0]->SetDamage(bench.car.Wheels[0]->Health / 2);
+    EXPECT_EQ(ColorOf(bench, "wheel_0"), FullHP);
 }
 
 TEST(Dashboard, AWarningLampFadesAfterItsCause) {
