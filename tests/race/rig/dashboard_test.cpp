@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "race/rig/rig_bench.h"
 #include "vehicle/car_data.h"
+#include "vehicle/settings.h"
 #include "vehicle/wheel/wheel.h"
 
 using namespace engine;
@@ -45,6 +46,25 @@ TEST(Dashboard, TheNeedleReadsTrueAndTurnsAmberThenRed) {
         EXPECT_NEAR(ColorOf(bench, "needle").b, color.b, 0.01f) << rpm;
         EXPECT_NEAR(dashboard.CurrentGearText->color.g, color.g, 0.01f) << rpm;
         EXPECT_NEAR(std::stof(bench.TextOf("Dial/Speed")), bench.car.CurrentSpeed() * 3.6f, 2);
+    }
+}
+
+TEST(Dashboard, ReadsInTheUnitOfTheSettings) {
+    const struct {
+        Vantor::MeasurementSystem system;
+        const char* unit;
+        float perMetreASecond;
+    } cases[] = {{Vantor::MeasurementSystem::KM, "kmh", 3.6f}, {Vantor::MeasurementSystem::Mile, "mph", 2.236936f}};
+    for (const auto& c : cases) {
+        RigBench bench;
+        Vantor::B::GameSettings(bench.World()).EnumMeasurementSystem = c.system;
+        bench.Bind();
+        bench.Launch();
+        bench.Advance(3);
+        EXPECT_EQ(bench.TextOf("Dial/Units"), c.unit);
+        EXPECT_GT(bench.car.CurrentSpeed(), 10);
+        EXPECT_NEAR(std::stof(bench.TextOf("Dial/Speed")), bench.car.CurrentSpeed() * c.perMetreASecond, 1.5f)
+            << c.unit;
     }
 }
 
