@@ -13,6 +13,7 @@
 #include "race/rig/car_controller_input.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/settings.h"
+#include "vehicle/trailer/trailer_controller.h"
 #include "vehicle/wheel/wheel.h"
 
 using namespace engine;
@@ -58,6 +59,7 @@ void CameraController::Start() {
 
 bool CameraController::Initialize(VehicleController* vehicle) {
     if (!InitializePlayer::Initialize(vehicle)) return false;
+    Car()->OnConnectTrailer.Subscribe(this, [this] { SoftMoveCamera(); });
     Car()->AfterResetVehicleAction.Subscribe(this, &CameraController::OnResetCar);
 
     FindOrMakeCamera();
@@ -74,6 +76,7 @@ bool CameraController::Initialize(VehicleController* vehicle) {
 
 void CameraController::Uninitialize() {
     if (Car()) {
+        Car()->OnConnectTrailer.Unsubscribe(this);
         Car()->AfterResetVehicleAction.Unsubscribe(this);
     }
     if (MainCamera && IsInitialized()) MainCamera->fieldOfView = preInitializedFOV_;
@@ -135,9 +138,11 @@ Vec3 CameraController::TargetPoint() const {
     return Seat() ? Seat()->Position() : Car()->Object().TransformPoint(Car()->Bounds().Center());
 }
 
+// A trailer makes the train longer, and the camera stands back for it.
 float CameraController::CarSize() const {
     if (!Car()) return 0;
-    return Car()->Size();
+    const TrailerController* trailer = Car()->ConnectedTrailer();
+    return Car()->Size() + (trailer ? trailer->Size() : 0);
 }
 
 void CameraController::CentrePivots() {
@@ -180,7 +185,7 @@ Task<> CameraController::SoftMove(bool needCheckObstacles) {
 
 void CameraController::OnResetCar() {
     Object().SetPosition(TargetPoint());
-    if (ActivePreset().EnableRotation && !CameraWasRotatedManually()) PlaceAtOnce();
+    if (ActivePreset().EnableRotation && !СameraWasRotatedManually()) PlaceAtOnce();
 }
 
 void CameraController::OnPlayerFinish() {
@@ -208,13 +213,13 @@ void CameraController::LateUpdate(float deltaTime) {
 
 void CameraController::AimPivots(float deltaTime) {
     if (UserControl && UserControl->ManualCameraRotation()) {
-        if (!CameraWasRotatedManually()) targetHorizontalRotation_ = targetVerticalRotation_ = 0;
+        if (!СameraWasRotatedManually()) targetHorizontalRotation_ = targetVerticalRotation_ = 0;
         const Vec2 swing = UserControl->ViewDelta();
         targetHorizontalRotation_ += swing.x;
         targetVerticalRotation_ = glm::clamp(targetVerticalRotation_ - swing.y, ActivePreset().MinVerticalAngle,
                                              ActivePreset().MaxVerticalAngle);
         timerAfterMouseMove_ = DellayAfterMouseMove;
-    } else if (CameraWasRotatedManually()) {
+    } else if (СameraWasRotatedManually()) {
         if (Car()->CurrentSpeed() > WalkingSpeed) timerAfterMouseMove_ -= deltaTime;
     } else {
         targetHorizontalRotation_ = AutomaticYaw();
@@ -258,9 +263,11 @@ void CameraController::TurnPivots() {
     const float limit = preset.LookingBackLimitAngle;
     if (!preset.IsFirstPerson) {
         EaseLocalRotation(*HorizontalRotation, AngleAxis(targetHorizontalRotation_, UpAxis), share);
-    } else if (std::abs(targetHorizontalRotation_) != limit) {
+    } else {
         float& yaw = limitedHorizontalRotation_;
-        yaw = Lerp(yaw, glm::clamp(targetHorizontalRotation_, -limit, limit), share);
+        if (std::abs(targetHorizontalRotation_) != limit) {
+            yaw = Lerp(yaw, glm::clamp(targetHorizontalRotation_, -limit, limit), share);
+        }
         HorizontalRotation->SetLocalRotation(AngleAxis(yaw, UpAxis));
         HorizontalRotation->SetLocalPosition({preset.LookingBackXOffset * yaw / limit, 0, 0});
     }

@@ -48,7 +48,8 @@ public:
     int ActivePresetIndex() const { return activePresetIndex_; }
     const CameraPreset& ActivePreset() const { return CameraPresets[activePresetIndex_]; }
     engine::Vec3 TargetPoint() const;
-    bool CameraWasRotatedManually() const { return timerAfterMouseMove_ > 0; }
+    // A swung view that has not yet returned. The name begins with a Cyrillic letter.
+    bool СameraWasRotatedManually() const { return timerAfterMouseMove_ > 0; }
 
     void Awake() override;
     void Start() override;

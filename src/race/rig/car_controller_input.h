@@ -21,8 +21,8 @@ public:
     // The mouse swings the camera only while its left button is held.
     bool RotateCameraWithMousePressed = false;
     // Split screen: each player's gamepad, counted from 1; 0 is none.
-    int GamepadP1no = 0;
-    int GamepadP2no = 0;
+    static inline int GamepadP1no = 0;
+    static inline int GamepadP2no = 0;
     std::optional<engine::InputDevice> ActiveDevice;
 
     float TargetHorizontal = 0;  // -1..1, from the on-screen steering

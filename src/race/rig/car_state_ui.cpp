@@ -54,11 +54,19 @@ bool CarStateUI::Initialize(VehicleController* vehicle) {
 }
 
 void CarStateUI::Uninitialize() {
-    for (const auto& subscription : std::exchange(healthSubscriptions_, {})) subscription.Unsubscribe();
+    RemoveHealthHandlers();
     for (const auto& image : std::exchange(wheelImages_, {})) {
         if (image) image->Destroy();
     }
     InitializePlayer::Uninitialize();
+}
+
+void CarStateUI::OnDestroy() {
+    RemoveHealthHandlers();
+}
+
+void CarStateUI::RemoveHealthHandlers() {
+    for (const auto& subscription : std::exchange(healthSubscriptions_, {})) subscription.Unsubscribe();
 }
 
 // The images form a top view of the wheels.

@@ -80,8 +80,10 @@ public:
 
     void Awake() override;
     void Update(float deltaTime) override;
+    void OnDestroy() override;
 
 private:
+    void RemoveHealthHandlers();
     void CreateWheelImages();
     void ShowHealth(engine::Image& image, Vantor::DamageableObject& part);
     engine::Color HealthColor(float health) const;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
 #include "race/rig/rig_bench.h"
+#include "vehicle/trailer/trailer_controller.h"
 
 using namespace engine;
 
@@ -118,6 +121,53 @@ TEST(RaceCamera, PullsInBeforeAWallButNotBeforeATrigger) {
     wall.isTrigger = true;
     bench.Step();
     EXPECT_LT(EyeFromCar(bench).z, -5);
+}
+
+// A box trailer 4 m long whose hitch rests on the car's tow ball.
+void HitchATrailer(RigBench& bench) {
+    constexpr int HitchLayer = 20;
+    Vantor::CarController& car = bench.car;
+    car.TrailerConnectorMask = LayerMask::Of(HitchLayer);
+    SceneObject& ball = car.Object().AddChild("TowBall");
+    ball.SetLocalPosition({0, 0.5f, car.Bounds().min.z - 0.15f});
+    car.TrailerConnectorPosition = ball;
+
+    SceneObject& root = bench.Scene().AddInactiveChild("Trailer");
+    root.SetPosition(ball.Position() - Vec3(0, 0, 2.3f));
+    root.Add<RigidBody>().SetMass(300);
+    auto& trailer = root.Add<Vantor::TrailerController>();
+    SceneObject& box = root.AddChild("Box");
+    box.SetLocalPosition({0, 0.5f, 0});
+    const Vec3 size{1.6f, 0.8f, 4};
+    box.Add<MeshRenderer>(Mesh::Box(size), std::vector<SharedMaterial>{});
+    box.Add<BoxCollider>().size = size;
+    SceneObject& hitch = root.AddChild("Hitch");
+    hitch.SetLocalPosition({0, 0.5f, 2.3f});
+    hitch.layer = HitchLayer;
+    auto& reach = hitch.Add<BoxCollider>();
+    reach.isTrigger = true;
+    reach.size = Vec3(1.2f);
+    trailer.TrailerConnectorPosition = hitch;
+    root.SetActive(true);
+    bench.Advance(0.5f);
+    bench.Input().ConnectTrailer();
+}
+
+TEST(RaceCamera, StandsBackForAHitchedTrailerAndComesInWhenItIsLetGo) {
+    RigBench bench;
+    bench.Bind();
+    bench.Advance(1);
+    const auto mountDistance = [&] { return glm::length(bench.Camera().CameraParentTransform->LocalPosition()); };
+    const float alone = mountDistance();
+
+    HitchATrailer(bench);
+    ASSERT_NE(bench.car.ConnectedTrailer(), nullptr);
+    bench.Advance(3);
+    EXPECT_GT(mountDistance(), alone * 1.3f);
+
+    bench.Input().ConnectTrailer();
+    bench.Advance(3);
+    EXPECT_NEAR(mountDistance(), alone, 0.1f);
 }
 
 TEST(RaceCamera, MovesSmoothlyAndAlikeAtAnyFrameRate) {

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "race/rig/rig_bench.h"
 #include "vehicle/car_data.h"
+#include "vehicle/settings.h"
 #include "vehicle/wheel/wheel.h"
 
 using namespace engine;
@@ -48,6 +49,25 @@ TEST(Dashboard, TheNeedleReadsTrueAndTurnsAmberThenRed) {
     }
 }
 
+TEST(Dashboard, ReadsInTheUnitOfTheSettings) {
+    const struct {
+        Vantor::MeasurementSystem system;
+        const char* unit;
+        float perMetreASecond;
+    } cases[] = {{Vantor::MeasurementSystem::KM, "kmh", 3.6f}, {Vantor::MeasurementSystem::Mile, "mph", 2.236936f}};
+    for (const auto& c : cases) {
+        RigBench bench;
+        Vantor::B::GameSettings(bench.World()).EnumMeasurementSystem = c.system;
+        bench.Bind();
+        bench.Launch();
+        bench.Advance(3);
+        EXPECT_EQ(bench.TextOf("Dial/Units"), c.unit);
+        EXPECT_GT(bench.car.CurrentSpeed(), 10);
+        EXPECT_NEAR(std::stof(bench.TextOf("Dial/Speed")), bench.car.CurrentSpeed() * c.perMetreASecond, 1.5f)
+            << c.unit;
+    }
+}
+
 TEST(Dashboard, ItsPaintedScaleSuitsEveryCar) {
     TestApp app;
     for (const std::string& file : app.Service<Assets>().List("data/cars")) {
@@ -77,12 +97,19 @@ TEST(Dashboard, TintsEachWheelByItsHealth) {
     bench.Bind();
     bench.Bind();
     const CarStateUI& dashboard = bench.Dashboard();
+    const Color FullHP = dashboard.FullHPPartColor;
     EXPECT_EQ(dashboard.WheelImageParent->GetAllInChildren<Image>(Search::IncludeInactive).size(), 6u);
     bench.car.Wheels[1]->SetDamage(bench.car.Wheels[1]->Health / 2);
     bench.car.Wheels[2]->SetDamage(1e6f);
     EXPECT_EQ(ColorOf(bench, "wheel_0"), dashboard.FullHPPartColor);
     EXPECT_EQ(ColorOf(bench, "wheel_1"), Lerp(dashboard.LowHPPartColor, dashboard.HightHPPartColor, 0.5f));
     EXPECT_EQ(ColorOf(bench, "wheel_2"), dashboard.DeadPartColor);
+
+    // Its images outlive it here; a wheel hurt afterwards must not reach the destroyed dashboard.
+    bench.Dashboard().Destroy();
+    bench.Step();
+    bench.car.Wheels[0]->SetDamage(bench.car.Wheels[0]->Health / 2);
+    EXPECT_EQ(ColorOf(bench, "wheel_0"), FullHP);
 }
 
 TEST(Dashboard, AWarningLampFadesAfterItsCause) {
