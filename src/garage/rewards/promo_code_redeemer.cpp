@@ -62,7 +62,6 @@ Task<> PromoCodeRedeemer::RedeemPromoCode(std::string promoCode) {
         LogInfo("Received JSON: {}", response.body);
         ProcessResponse(response.body, promoCode);
     } else {
-        LogError("Ошибка при активации промо кода: {}", response.error);
         ShowError("Error connecting to server.");
     }
     SetBusy(false);

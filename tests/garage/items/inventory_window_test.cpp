@@ -2,6 +2,7 @@
 
 #include "garage/items/certificate_manager.h"
 #include "garage/items/container_manager.h"
+#include "garage/items/ui_manager.h"
 #include "player/item_manager.h"
 #include "player/stats_manager.h"
 #include "support/test_game.h"
@@ -62,6 +63,27 @@ TEST(StartBox, IsBoughtWithTheLastGoldAndOpenedInTheInventory) {
     EXPECT_FALSE(game.Scene().FindDescendant("Inventory"));
     EXPECT_FALSE(game.IsShown("InventoryButton/Badge"));
     EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
+TEST(InventoryOpener, MakesANewWindowOnEachPressAndHandsPagesToTheSystem) {
+    TestGame game;
+    game.OpenGarage();
+    auto& opener = *game.World().FindComponent<UIManager>();
+    const auto windows = [&] {
+        return std::ranges::count_if(game.Scene().Children(),
+                                     [](const auto& child) { return child->name == "Inventory"; });
+    };
+    opener.OpenInventory();
+    opener.OpenInventory();
+    EXPECT_EQ(windows(), 2);
+
+    opener.inventoryTemplate = nullptr;
+    opener.OpenInventory();
+    EXPECT_EQ(windows(), 2);
+    EXPECT_EQ(game.log.Errors().size(), 1u);
+
+    opener.OpenUrl("https://example.org/news");
+    EXPECT_EQ(game.openedUrls, std::vector<std::string>{"https://example.org/news"});
 }
 
 TEST(NewItemsBadge, CountsUpToNinetyNine) {
