@@ -67,18 +67,20 @@ TEST_F(PromoCodes, AFailureLeavesTheComponentIdleWithAStatusAndGrantsNothing) {
         const char* name;
         const char* body;  // none: the transport fails
         const char* status;
+        size_t errors;  // logged; only an unreadable reply is a fault of the server
     } cases[] = {
-        {"transport", nullptr, "Error connecting to server."},
-        {"empty body", "", "Invalid server response."},
-        {"null", "null", "Invalid server response."},
-        {"page", "<html>busy</html>", "Invalid server response."},
-        {"empty object", "{}", "The server did not accept the code."},
-        {"unknown prize", R"({"status":"success","prize":"Spaceship","amount":1})", "Item not found."},
+        {"transport", nullptr, "Error connecting to server.", 0},
+        {"empty body", "", "Invalid server response.", 1},
+        {"null", "null", "Invalid server response.", 1},
+        {"page", "<html>busy</html>", "Invalid server response.", 1},
+        {"empty object", "{}", "The server did not accept the code.", 0},
+        {"unknown prize", R"({"status":"success","prize":"Spaceship","amount":1})", "Item not found.", 0},
         {"markup", R"({"status":"expired","message":"<color=#ff0000>Gone</color> & done"})",
-         "<color=#ff0000>Gone</color> & done"},
+         "<color=#ff0000>Gone</color> & done", 0},
     };
     Open();
     for (const auto& c : cases) {
+        game.log.Clear();
         if (c.body)
             game.Network().Reply("reedem.php", c.body);
         else
@@ -87,6 +89,7 @@ TEST_F(PromoCodes, AFailureLeavesTheComponentIdleWithAStatusAndGrantsNothing) {
         EXPECT_EQ(Status(), c.status) << c.name;
         EXPECT_TRUE(game.GetWidget("Redeem").Object().Get<Button>()->interactable) << c.name;
         EXPECT_FALSE(game.IsShown("PromoReward")) << c.name;
+        EXPECT_EQ(game.log.Errors().size(), c.errors) << c.name;
     }
     EXPECT_EQ(Gold(), 5);
     EXPECT_EQ(UsedCodes(), "absent");

@@ -11,6 +11,10 @@
 
 using namespace engine;
 
+DailyPrizeManager::ServerTimeResponse DailyPrizeManager::ServerTimeResponse::From(const FlatReply& reply) {
+    return {.server_time = reply.Text("server_time")};
+}
+
 void DailyPrizeManager::Start() {
     StartTask(GetServerTime());
 }
@@ -20,7 +24,7 @@ Task<> DailyPrizeManager::GetServerTime() {
     if (!response.success) co_return LogError("Ошибка получения времени с сервера: {}", response.error);
     const std::optional<FlatReply> reply = FlatReply::Parse(response.body);
     if (!reply) co_return;
-    const std::optional<DateTime> time = Service<Culture>().ParseDateTime(reply->Text("server_time"));
+    const std::optional<DateTime> time = Service<Culture>().ParseDateTime(ServerTimeResponse::From(*reply).server_time);
     if (!time) co_return LogError("Ошибка при разборе времени с сервера");
     serverDate = time;
     CheckDailyPrize();

@@ -9,10 +9,17 @@
 #include "player/preference_keys.h"
 
 class DataAsset;
+class FlatReply;
 
 // Offers a little Gold once a day of the game server's calendar; the device's clock plays no part.
 class DailyPrizeManager : public engine::Component {
 public:
+    struct ServerTimeResponse {
+        std::string server_time;  // for the platform's date parser
+
+        static ServerTimeResponse From(const FlatReply& reply);
+    };
+
     static constexpr int MinPrize = 1;   // Gold
     static constexpr int MaxPrize = 50;  // Gold, included
 

@@ -34,8 +34,8 @@ void LevelRewardChecker::CheckForLevelReward() {
 void LevelRewardChecker::ShowReward(const LevelRewardsData::LevelReward& reward) {
     const Translations& translations = Service<Translations>();
     const Culture& culture = Service<Culture>();
-    newLevelText->text =
-        fmt::format("{} {}", culture.ToUpper(translations.Translate("Player.NewLevelText")), reward.level);
+    newLevelText->text = fmt::format("{} {}", culture.ToUpper(translations.Translate("Player.NewLevelText")),
+                                     PlayerManager::Instance->GetPlayerLevel());
     newLevelCongratsText->text = culture.ToUpper(translations.Translate("Player.NewLevelCongrats"));
 
     const ItemManager& catalogue = *ItemManager::Instance;

@@ -29,6 +29,13 @@ Label& PartOf(const SceneObject& card, std::string_view name) {
 
 }  // namespace
 
+RedeemResponse RedeemResponse::From(const FlatReply& reply) {
+    return {.status = reply.Text("status"),
+            .prize = reply.Text("prize"),
+            .message = reply.Text("message"),
+            .amount = reply.Int("amount")};
+}
+
 void PromoCodeRedeemer::Start() {
     redeemButton->Clicked.Subscribe(this, &PromoCodeRedeemer::OnRedeemButtonClicked);
     errorText->text.clear();
@@ -62,7 +69,6 @@ Task<> PromoCodeRedeemer::RedeemPromoCode(std::string promoCode) {
         LogInfo("Received JSON: {}", response.body);
         ProcessResponse(response.body, promoCode);
     } else {
-        LogError("Ошибка при активации промо кода: {}", response.error);
         ShowError("Error connecting to server.");
     }
     SetBusy(false);
@@ -71,17 +77,16 @@ Task<> PromoCodeRedeemer::RedeemPromoCode(std::string promoCode) {
 void PromoCodeRedeemer::ProcessResponse(const std::string& jsonResponse, const std::string& promoCode) {
     const std::optional<FlatReply> reply = FlatReply::Parse(jsonResponse);
     if (!reply) return ShowError("Invalid server response.");
+    const RedeemResponse response = RedeemResponse::From(*reply);
 
-    if (reply->Text("status") != Success) {
-        const std::string message = reply->Text("message");
-        return ShowError(message.empty() ? Service<Translations>().Translate("Promo.Error.Refused") : message);
+    if (response.status != Success) {
+        return ShowError(response.message.empty() ? Service<Translations>().Translate("Promo.Error.Refused")
+                                                  : response.message);
     }
-    const std::string prize = reply->Text("prize");
-    const DataAsset* item = ItemManager::Instance->GetItemByFileName(prize);
+    const DataAsset* item = ItemManager::Instance->GetItemByFileName(response.prize);
     if (!item) return ShowError("Item not found.");
-    const int amount = reply->Int("amount");
-    ShowReward(item, amount);
-    InventoryManager::Instance->AddItem(prize, amount);
+    ShowReward(item, response.amount);
+    InventoryManager::Instance->AddItem(response.prize, response.amount);
     MarkPromoCodeAsUsed(promoCode);
 }
 

@@ -10,10 +10,21 @@
 #include "player/profile_data.h"
 
 class DataAsset;
+class FlatReply;
 
 namespace engine {
 class Culture;
 }
+
+// The server's answer to a promo code.
+struct RedeemResponse {
+    std::string status;   // "success" when the code gives a prize
+    std::string prize;    // the item's asset name
+    std::string message;  // why the code was refused, shown as it stands
+    int amount = 0;
+
+    static RedeemResponse From(const FlatReply& reply);
+};
 
 // Asks the game server what a typed promo code gives, grants it, and remembers the code so that this profile cannot
 // redeem it again.

@@ -2,7 +2,11 @@
 
 #include "garage/items/certificate_manager.h"
 #include "garage/items/container_manager.h"
+#include "garage/items/inventory_display.h"
+#include "garage/items/ui_inventory_new_items_indicator.h"
+#include "garage/items/ui_manager.h"
 #include "player/item_manager.h"
+#include "player/preference_keys.h"
 #include "player/stats_manager.h"
 #include "support/test_game.h"
 
@@ -64,6 +68,27 @@ TEST(StartBox, IsBoughtWithTheLastGoldAndOpenedInTheInventory) {
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 
+TEST(InventoryOpener, MakesANewWindowOnEachPressAndHandsPagesToTheSystem) {
+    TestGame game;
+    game.OpenGarage();
+    auto& opener = *game.World().FindComponent<UIManager>();
+    const auto windows = [&] {
+        return std::ranges::count_if(game.Scene().Children(),
+                                     [](const auto& child) { return child->name == "Inventory"; });
+    };
+    opener.OpenInventory();
+    opener.OpenInventory();
+    EXPECT_EQ(windows(), 2);
+
+    opener.inventoryTemplate = nullptr;
+    opener.OpenInventory();
+    EXPECT_EQ(windows(), 2);
+    EXPECT_EQ(game.log.Errors().size(), 1u);
+
+    opener.OpenUrl("https://example.org/news");
+    EXPECT_EQ(game.openedUrls, std::vector<std::string>{"https://example.org/news"});
+}
+
 TEST(NewItemsBadge, CountsUpToNinetyNine) {
     TestGame game;
     game.OpenGarage();
@@ -71,6 +96,11 @@ TEST(NewItemsBadge, CountsUpToNinetyNine) {
     EXPECT_EQ(game.TextOf("InventoryButton/Badge"), "99");
     game.Inventory().AddItem("BronzeCertificate", 1);
     EXPECT_EQ(game.TextOf("InventoryButton/Badge"), "99+");
+
+    game.World().FindComponent<UI_InventoryNewItemsIndicator>()->SetEnabled(false);
+    game.Prefs().SetInt(prefs::NewInventoryItemsCount, 0);
+    InventoryDisplay::OnNewItemsViewed.Raise();
+    EXPECT_TRUE(game.IsShown("InventoryButton/Badge"));
 }
 
 TEST(InventoryWindow, MergesAllWholeSetsAtOnce) {
@@ -179,6 +209,20 @@ TEST_F(CardReveal, CardsFlyInTurnAndThenTheClaimAppears) {
     game.Tap("Reveal/Claim");
     EXPECT_FALSE(game.IsShown("Reveal"));
     EXPECT_THAT(popup->itemsParent->Object().Children(), IsEmpty());
+}
+
+TEST_F(CardReveal, ACardWithNoPlaceForATankPictureLogsAndStillNamesIt) {
+    popup->itemCardTemplate = [](SceneObject& parent) -> SceneObject& {
+        SceneObject& card = parent.AddChild("Bare");
+        card.Add<Widget>();
+        card.AddChild("ItemName").Add<Label>();
+        card.AddChild("ItemAmount").Add<Label>();
+        return card;
+    };
+    popup->ShowWinPopup({PrizeOf("Dustcrawler")});
+    EXPECT_EQ(popup->itemCards.at(0)->Object().Find("ItemName")->Get<Label>()->text, "Dustcrawler");
+    EXPECT_EQ(game.log.Errors().size(), 1u);
+    EXPECT_TRUE(popup->animationTask);
 }
 
 TEST_F(CardReveal, ATapLandsEveryCardWithoutClaimingThem) {
