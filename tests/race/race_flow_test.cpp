@@ -68,6 +68,12 @@ TEST(RaceSetUp, WithNoCarSelectedItWarnsAndStandsStill) {
     EXPECT_THAT(game.log.Warnings(), Contains("There is no car to switch to."));
 }
 
+TEST(RaceSetUp, OwnedCarsAsTwoListsPairUpByIndex) {
+    const DictionaryWrapper wrapper{.keys = {"Kessaro", "Marlow"}, .values = {{.e = 2}, {.n = 5}}};
+    EXPECT_EQ(wrapper.ToDictionary(), (OwnedCars{{"Kessaro", {.e = 2}}, {"Marlow", {.n = 5}}}));
+    EXPECT_THAT(DictionaryWrapper{}.ToDictionary(), IsEmpty());
+}
+
 TEST(RaceSetUp, TheTimeScaleStaysInRangeAndItsReadoutHidesAtOne) {
     TestGame game({.options = {.developer = true}});
     game.OpenRace();
