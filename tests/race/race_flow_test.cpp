@@ -161,6 +161,11 @@ TEST(RaceFlow, EachActiveBoosterIsSpentOnceAndItsBonusIsCountedUp) {
 TEST(Tutorial, ANewcomerWithSlowHandsWinsAndDrivesTheirPrizeToTheGarage) {
     TestGame game;
     ASSERT_TRUE(game.ReachScene(scene_names::Race));
+    EXPECT_EQ(BotCar().VehicleName, "Fiastro");
+    for (const CarController* car : {&PlayerCar(), &BotCar()}) {  // every module at the top, owned or not
+        EXPECT_TRUE(car->Engine.EnableTurbo && car->Engine.EnableBoost);
+        EXPECT_EQ(car->Engine.BoostAdditionalPower, 1);
+    }
     EXPECT_THAT(game.TextOf("Race.Hint.Nitrous"), testing::HasSubstr("Alt"));
     game.Send(GamepadConnectionEvent{0, true});
     game.Send(GamepadEvent{0, GamepadControl::ButtonWest, 1});
