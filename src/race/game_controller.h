@@ -57,19 +57,21 @@ public:
     CarUpgradeData GetCarUpgradeData(const std::string& carName) const;
     void ApplyUpgradeToCar(CarController& car, const CarUpgradeData& upgradeData) const;
 
+    // The steps of the set-up, in the order it takes them.
+    void SpawnPlayerCar();
+    void SpawnBotCar();
+    void SpawnFinishLine(const std::string& carLevelRomNum) const;
+    void UpdateSelectedCars();
+    InitializePlayer* UpdateSelectedCar(InitializePlayer* player, CarController& car) const;
+
     // Developer aids.
     void RestartScene();
     void SetNextCar();
     void ChangeTimeScale(float delta);
 
 private:
-    void SpawnPlayerCar();
-    void SpawnBotCar();
-    void SpawnFinishLine(const std::string& carLevelRomNum) const;
     CarController& BuildCar(const CarSO& record, const engine::SceneObject& start) const;
     void ShowUpgrade(const CarController& car, const CarUpgradeData& levels, float baseTorque) const;
-    void UpdateSelectedCars();
-    InitializePlayer* UpdateSelectedCar(InitializePlayer* player, CarController& car) const;
 };
 
 }  // namespace Vantor

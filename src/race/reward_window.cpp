@@ -88,24 +88,26 @@ void RewardWindow::ApplyBoosterBonuses(ResultCode resultCode, int carTier) {
 
     if (const BoosterSO* booster = ActiveBooster(booster_slots::Credits)) {
         credits_.total = SaturatingAdd(credits_.total, booster->amount);
-        SpendBooster(*booster, booster->amount, *boosterCreditsImage, *boosterCreditsRewardText);
+        SpendBooster(booster_slots::Credits, *booster, booster->amount, *boosterCreditsImage,
+                     *boosterCreditsRewardText);
     }
     if (const BoosterSO* booster = ActiveBooster(booster_slots::FreeEXP)) {
         const int bonus = CalculateExpBonus(booster->amount, exp_.total);
         exp_.total = SaturatingAdd(exp_.total, bonus);
-        SpendBooster(*booster, bonus, *boosterExpImage, *boosterExpRewardText);
+        SpendBooster(booster_slots::FreeEXP, *booster, bonus, *boosterExpImage, *boosterExpRewardText);
     }
     if (const BoosterSO* booster = ActiveBooster(booster_slots::Gold)) {
         goldBonus_ = CalculateGoldBonus(resultCode, carTier);
-        SpendBooster(*booster, goldBonus_, *boosterGoldImage, *boosterGoldRewardText);
+        SpendBooster(booster_slots::Gold, *booster, goldBonus_, *boosterGoldImage, *boosterGoldRewardText);
         InventoryManager::Instance->AddItem(items::Gold, goldBonus_);
     }
 }
 
-void RewardWindow::SpendBooster(const BoosterSO& booster, int bonus, Image& image, Label& text) const {
+void RewardWindow::SpendBooster(const std::string& slot, const BoosterSO& booster, int bonus, Image& image,
+                                Label& text) const {
     image.picture = booster.boosterIcon;
     text.text = Gain(bonus);
-    BoosterManager::Instance->UseBooster(booster.SubType);
+    BoosterManager::Instance->UseBooster(slot);
 }
 
 void RewardWindow::EndTutorial() {

@@ -49,7 +49,8 @@ private:
                  engine::Label& to200) const;
     void GrantRewards(const CarSO& car, ResultCode resultCode, float playerTime, float botTime);
     void ApplyBoosterBonuses(ResultCode resultCode, int carTier);
-    void SpendBooster(const BoosterSO& booster, int bonus, engine::Image& image, engine::Label& text) const;
+    void SpendBooster(const std::string& slot, const BoosterSO& booster, int bonus, engine::Image& image,
+                      engine::Label& text) const;
     void EndTutorial();
     void TutorialOnGarageButtonClicked() const;
 

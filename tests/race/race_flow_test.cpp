@@ -68,6 +68,12 @@ TEST(RaceSetUp, WithNoCarSelectedItWarnsAndStandsStill) {
     EXPECT_THAT(game.log.Warnings(), Contains("There is no car to switch to."));
 }
 
+TEST(RaceSetUp, OwnedCarsAsTwoListsPairUpByIndex) {
+    const DictionaryWrapper wrapper{.keys = {"Kessaro", "Marlow"}, .values = {{.e = 2}, {.n = 5}}};
+    EXPECT_EQ(wrapper.ToDictionary(), (OwnedCars{{"Kessaro", {.e = 2}}, {"Marlow", {.n = 5}}}));
+    EXPECT_THAT(DictionaryWrapper{}.ToDictionary(), IsEmpty());
+}
+
 TEST(RaceSetUp, TheTimeScaleStaysInRangeAndItsReadoutHidesAtOne) {
     TestGame game({.options = {.developer = true}});
     game.OpenRace();
@@ -155,6 +161,11 @@ TEST(RaceFlow, EachActiveBoosterIsSpentOnceAndItsBonusIsCountedUp) {
 TEST(Tutorial, ANewcomerWithSlowHandsWinsAndDrivesTheirPrizeToTheGarage) {
     TestGame game;
     ASSERT_TRUE(game.ReachScene(scene_names::Race));
+    EXPECT_EQ(BotCar().VehicleName, "Fiastro");
+    for (const CarController* car : {&PlayerCar(), &BotCar()}) {  // every module at the top, owned or not
+        EXPECT_TRUE(car->Engine.EnableTurbo && car->Engine.EnableBoost);
+        EXPECT_EQ(car->Engine.BoostAdditionalPower, 1);
+    }
     EXPECT_THAT(game.TextOf("Race.Hint.Nitrous"), testing::HasSubstr("Alt"));
     game.Send(GamepadConnectionEvent{0, true});
     game.Send(GamepadEvent{0, GamepadControl::ButtonWest, 1});

@@ -49,6 +49,7 @@ TEST_F(AIPathTest, AnOpenRouteEndsAtItsEndsAndBlendsItsValues) {
     EXPECT_EQ(route.GetRoutePoint(30).Direction, Vec3(0));
     EXPECT_EQ(route.GetRoutePoint(30).SpeedLimit, 50);
     EXPECT_EQ(route.GetRoutePoint(5).Direction, ForwardAxis);
+    EXPECT_EQ(route.GetLastPoint()->Position().z, 30);
 
     float left = 0, right = 0, limit = 0;
     EXPECT_EQ(route.GetRoutePosition(5, left, right, limit).z, 3.75f);

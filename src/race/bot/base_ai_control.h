@@ -34,6 +34,17 @@ public:
     bool Boost() const override { return boost_; }
 
     const BaseAIConfig& Config() const { return AIConfigAsset->AIConfig; }
+    float MaxSpeed() const { return Config().MaxSpeed; }
+    float MinSpeed() const { return Config().MinSpeed; }
+    float SetSteerAngleMultiplayer() const { return Config().SetSteerAngleMultiplayer; }
+    float OffsetToTargetPoint() const { return Config().OffsetToTargetPoint; }
+    float SpeedFactorToTargetPoint() const { return Config().SpeedFactorToTargetPoint; }
+    float OffsetTurnPrediction() const { return Config().OffsetTurnPrediction; }
+    float SpeedFactorToTurnPrediction() const { return Config().SpeedFactorToTurnPrediction; }
+    float LookAngleSppedFactor() const { return Config().LookAngleSppedFactor; }
+    float ReverseWaitTime() const { return Config().ReverseWaitTime; }
+    float ReverseTime() const { return Config().ReverseTime; }
+    float BetweenReverseTimeForReset() const { return Config().BetweenReverseTimeForReset; }
 
 protected:
     void ReleaseControls() { acceleration_ = brakeReverse_ = horizontal_ = 0; }

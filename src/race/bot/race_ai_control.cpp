@@ -50,7 +50,7 @@ void RaceAIControl::FixedUpdate(float step) {
 }
 
 void RaceAIControl::DriveForward(float step) {
-    const RoutePoint target = PointAhead(Config().OffsetToTargetPoint, Config().SpeedFactorToTargetPoint);
+    const RoutePoint target = PointAhead(OffsetToTargetPoint(), SpeedFactorToTargetPoint());
     PressPedalsFor(std::min(SpeedBehindTraffic(SpeedForBend()), SpeedLimit()));
     MoveSideways(target, step);
     SteerAt(target);
@@ -67,17 +67,16 @@ float RaceAIControl::BearingTo(Vec3 point) const {
 }
 
 float RaceAIControl::SpeedForBend() const {
-    const BaseAIConfig& config = Config();
-    const RoutePoint ahead = PointAhead(config.OffsetTurnPrediction, config.SpeedFactorToTurnPrediction);
-    const float straightness = std::abs(1 - std::abs(BearingTo(ahead.Position)) / config.LookAngleSppedFactor);
-    return Clamp(Lerp(config.MinSpeed, SpeedLimit(), straightness), config.MinSpeed, config.MaxSpeed);
+    const RoutePoint ahead = PointAhead(OffsetTurnPrediction(), SpeedFactorToTurnPrediction());
+    const float straightness = std::abs(1 - std::abs(BearingTo(ahead.Position)) / LookAngleSppedFactor());
+    return Clamp(Lerp(MinSpeed(), SpeedLimit(), straightness), MinSpeed(), MaxSpeed());
 }
 
 float RaceAIControl::SpeedBehindTraffic(float desired) const {
     constexpr float SafeGap = 2;  // m
     if (!probes_.AheadRB) return desired;
-    const float close = Lerp(glm::length(probes_.AheadRB->Velocity()), desired, raceConfig_.Aggressiveness);
-    const float room = (probes_.DistanceToAheadCollider - SafeGap) / raceConfig_.ObstacleHitDistance;
+    const float close = Lerp(glm::length(probes_.AheadRB->Velocity()), desired, Aggressiveness());
+    const float room = (probes_.DistanceToAheadCollider - SafeGap) / ObstacleHitDistance();
     return std::min(Lerp(close, desired, room), desired);
 }
 
@@ -93,7 +92,7 @@ float RaceAIControl::WantedOffset(const RoutePoint& target) const {
     const float left = -target.OvertakeZoneLeft;
     const float right = target.OvertakeZoneRight;
     if (probes_.frontLeft && probes_.frontRight) {
-        return Config().OffsetToTargetPoint != 0 && *probes_.frontLeft < *probes_.frontRight ? right : left;
+        return OffsetToTargetPoint() != 0 && *probes_.frontLeft < *probes_.frontRight ? right : left;
     }
     if (probes_.frontLeft) return right;
     if (probes_.frontRight) return left;
@@ -103,10 +102,9 @@ float RaceAIControl::WantedOffset(const RoutePoint& target) const {
 }
 
 void RaceAIControl::MoveSideways(const RoutePoint& target, float step) {
-    const float urgency =
-        probes_.AheadRB ? 1 - probes_.DistanceToAheadCollider / raceConfig_.ObstacleHitDistance : 0.2f;
-    const float moved = MoveTowards(currentHorizontalOffset_, WantedOffset(target),
-                                    urgency * raceConfig_.ChangeHorizontalOffsetSpeed * step);
+    const float urgency = probes_.AheadRB ? 1 - probes_.DistanceToAheadCollider / ObstacleHitDistance() : 0.2f;
+    const float moved =
+        MoveTowards(currentHorizontalOffset_, WantedOffset(target), urgency * ChangeHorizontalOffsetSpeed() * step);
     currentHorizontalOffset_ = Clamp(moved, -target.OvertakeZoneLeft, target.OvertakeZoneRight);
 }
 
@@ -114,20 +112,20 @@ void RaceAIControl::SteerAt(const RoutePoint& target) {
     const Vec3 offset = currentHorizontalOffset_ * glm::cross(Object().Up(), Normalized(target.Direction));
     const float fullLock = car_->Steer.MaxSteerAngle;
     const float share = fullLock != 0 ? BearingTo(target.Position + offset) / fullLock : 0;
-    horizontal_ = Clamp(share * Config().SetSteerAngleMultiplayer, -1, 1);
+    horizontal_ = Clamp(share * SetSteerAngleMultiplayer(), -1, 1);
 }
 
 void RaceAIControl::RecoverIfStuck(float step) {
     const float pedal = acceleration_ + brakeReverse_;
     const bool stuck = car_->CurrentSpeed() < 1 && pedal > 0.1f;
-    if (stuck && reverseTimer_ < Config().ReverseWaitTime) {
+    if (stuck && reverseTimer_ < ReverseWaitTime()) {
         reverseTimer_ += step;
         return;
     }
     reverseTimer_ = 0;
     if (!stuck) return;
 
-    if (Time().Now() - lastReverseTime_ > Config().BetweenReverseTimeForReset) {
+    if (Time().Now() - lastReverseTime_ > BetweenReverseTimeForReset()) {
         reverse_ = true;
         horizontal_ = -horizontal_;
         brakeReverse_ = pedal;
@@ -139,7 +137,7 @@ void RaceAIControl::RecoverIfStuck(float step) {
 }
 
 void RaceAIControl::KeepReversing(float step) {
-    if (reverseTimer_ < Config().ReverseTime) {
+    if (reverseTimer_ < ReverseTime()) {
         reverseTimer_ += step;
         return;
     }

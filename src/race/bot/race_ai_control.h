@@ -18,6 +18,15 @@ public:
 
     const RaceAIConfig& RaceConfig() const { return raceConfig_; }
     void SetRaceAIConfig(const RaceAIConfig& config) { raceConfig_ = config; }
+    float Aggressiveness() const { return raceConfig_.Aggressiveness; }
+    float ObstacleHitDistance() const { return raceConfig_.ObstacleHitDistance; }
+    float HitPointHeight() const { return raceConfig_.HitPointHeight; }
+    float ChangeHorizontalOffsetSpeed() const { return raceConfig_.ChangeHorizontalOffsetSpeed; }
+    float OffsetForMainHitPoints() const { return raceConfig_.OffsetForMainHitPoints; }
+    float OffsetForMainHitDirections() const { return raceConfig_.OffsetForMainHitDirections; }
+    float OffsetForAdditionalHitPoints() const { return raceConfig_.OffsetForAdditionalHitPoints; }
+    float MainHitDellayTime() const { return raceConfig_.MainHitDellayTime; }
+    float AdditionalHitDellayTime() const { return raceConfig_.AdditionalHitDellayTime; }
 
 private:
     using RoutePoint = Vantor::AIPath::RoutePoint;
