@@ -206,6 +206,17 @@ TEST(Damage, ALooseBumperHangsOnItsHingeUntilTheWindTearsItOff) {
     EXPECT_LT(bumper.Object().Position().y, 1) << "on the road";
 }
 
+TEST(Damage, APartWithoutAHingeFallsOffAsSoonAsItComesLoose) {
+    TestStrip strip("grullo");
+    DetachableObject& bumper = Part(strip.car, "Bumper_Front");
+    bumper.Joints.clear();
+    bumper.SetDamageForce(1000);
+    ASSERT_TRUE(bumper.IsLoose());
+    strip.Step();
+    EXPECT_TRUE(bumper.IsDetached());
+    EXPECT_NE(bumper.Object().Parent(), &strip.car.Object());
+}
+
 TEST(Damage, ADeadWheelRollsAwayAndARestorePutsItBack) {
     TestStrip strip("marlow");
     Wheel& wheel = *strip.car.Wheels[0];
