@@ -27,6 +27,12 @@ struct Heard {
         app.Service<Audio>().OneShotPlayed.Subscribe(
             &listener, [this](const AudioClip& clip, float volume) { sounds.emplace_back(clip.Key(), volume); });
     }
+    std::vector<std::pair<std::string, float>> From(std::string_view prefix) const {
+        std::vector<std::pair<std::string, float>> found;
+        std::ranges::copy_if(sounds, std::back_inserter(found),
+                             [&](const auto& sound) { return sound.first.starts_with(prefix); });
+        return found;
+    }
     int Count(std::string_view prefix) const {
         return static_cast<int>(
             std::ranges::count_if(sounds, [&](const auto& sound) { return sound.first.starts_with(prefix); }));
@@ -139,8 +145,9 @@ TEST(CarSounds, TheEngineCranksStopsAndBackfiresOnTheLimiter) {
 
 TEST(CarSounds, SpinningTyresSkidAndRollingOnesHum) {
     TestStrip strip("mesquite");
+    CarSFX& sounds = SoundsOf(strip.car);
+    sounds.GroundSounds.push_back({.GroundType = GroundType::Asphalt});  // a silent second record; the first counts
     strip.Step();
-    const CarSFX& sounds = SoundsOf(strip.car);
     strip.car.SetCurrentGear(1);
     strip.driver.throttle = 1;
     ASSERT_TRUE(strip.StepUntil([&] { return strip.car.Wheels.back()->SlipNormalized() > 1.2f; }, 2));
@@ -181,15 +188,16 @@ TEST(CarSounds, HitsAreHeardOnceInATenthOfASecondAndAsLoudAsTheyAreFast) {
     strip.Advance(0.1f);
     hit(60);
     strip.Step();
-    ASSERT_EQ(heard.sounds.size(), 2u);
-    EXPECT_THAT(heard.sounds, testing::ElementsAre(testing::Pair("sounds/hit_light.ogg", 0.5f),
-                                                   testing::Pair("sounds/hit_heavy.ogg", 1.0f)));
+    // A hit that hard also breaks glass, which is heard besides.
+    EXPECT_THAT(heard.From("sounds/hit_"), testing::ElementsAre(testing::Pair("sounds/hit_light.ogg", 0.5f),
+                                                                testing::Pair("sounds/hit_heavy.ogg", 1.0f)));
 
     SoundsOf(strip.car).DefaultMagnitudeDivider = 0;
     strip.Advance(0.2f);
     hit(10);
     strip.Step();
-    EXPECT_THAT(heard.sounds.back(), testing::Pair("sounds/hit_heavy.ogg", 1.0f)) << "a divider of nothing is loudest";
+    EXPECT_THAT(heard.From("sounds/hit_").back(), testing::Pair("sounds/hit_heavy.ogg", 1.0f))
+        << "a divider of nothing is loudest";
 }
 
 TEST(CarSounds, OnlyThePlayerHearsTheWindAndASpanOfNoSpeedIsSilent) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
@@ -114,6 +117,40 @@ TEST(Damage, AHardCrashDentsBreaksLoosensAndWeakensAndARestoreRepairsItAll) {
     }
 }
 
+TEST(Damage, BreakingGlassIsHeardOnceForEachKindInHalfASecond) {
+    TestStrip strip("fiastro");
+    std::vector<std::string> heard;
+    Tracked listener;
+    strip.Service<Audio>().OneShotPlayed.Subscribe(&listener, [&](const AudioClip& clip, float) {
+        if (clip.Key().starts_with("sounds/glass_")) heard.push_back(clip.Key());
+    });
+    const auto glass = [&](std::string_view name) -> GlassDO& {
+        return *strip.car.Object().Find(name)->Get<GlassDO>();
+    };
+    std::vector<GlassDO*> panes;
+    std::set<GlassShardsType> paneKinds;
+    for (GlassDO* part : strip.car.Object().GetAllInChildren<GlassDO>()) {
+        if (!part->Object().name.starts_with("Glass_")) continue;
+        panes.push_back(part);
+        paneKinds.insert(part->SoundShardsType);
+    }
+    ASSERT_FALSE(panes.empty());
+    EXPECT_THAT(paneKinds, testing::Each(testing::AnyOf(GlassShardsType::Medium, GlassShardsType::Hard)));
+
+    glass("Lamp_Main_L").Kill();
+    glass("Lamp_Main_R").Kill();
+    strip.Step();
+    EXPECT_THAT(heard, testing::ElementsAre("sounds/glass_easy.ogg")) << "two lamps at once are one sound";
+    for (GlassDO* pane : panes) pane->Kill();
+    strip.Step();
+    EXPECT_EQ(heard.size(), 1 + paneKinds.size()) << "the panes, once for each kind";
+
+    strip.Advance(0.6f);
+    glass("Lamp_Brake_L").Kill();
+    strip.Step();
+    EXPECT_EQ(heard.back(), "sounds/glass_easy.ogg") << "half a second later a lamp is heard again";
+}
+
 TEST(Damage, AGentleKnockOrASwitchedOffModelDoesNothing) {
     const auto dentAfter = [](float speed, bool enabled) {
         TestStrip strip("brisko", [&](CarController& car) { DamageOf(car).SetEnabled(enabled); });
@@ -167,6 +204,17 @@ TEST(Damage, ALooseBumperHangsOnItsHingeUntilTheWindTearsItOff) {
     strip.Advance(2);
     EXPECT_GT(glm::distance(bumper.Object().Position(), strip.car.Object().Position()), 5) << "left behind";
     EXPECT_LT(bumper.Object().Position().y, 1) << "on the road";
+}
+
+TEST(Damage, APartWithoutAHingeFallsOffAsSoonAsItComesLoose) {
+    TestStrip strip("grullo");
+    DetachableObject& bumper = Part(strip.car, "Bumper_Front");
+    bumper.Joints.clear();
+    bumper.SetDamageForce(1000);
+    ASSERT_TRUE(bumper.IsLoose());
+    strip.Step();
+    EXPECT_TRUE(bumper.IsDetached());
+    EXPECT_NE(bumper.Object().Parent(), &strip.car.Object());
 }
 
 TEST(Damage, ADeadWheelRollsAwayAndARestorePutsItBack) {

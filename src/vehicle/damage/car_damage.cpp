@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/physics/colliders.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr float BumperSwing = 35;   // degrees either way on its hinge
 constexpr float SpoilerSwing = 60;  // degrees
 constexpr float PartBounce = 0.2f;
+constexpr float LargePane = 1;     // m along its longest edge
 constexpr float WindSpring = 400;  // N m per radian with which the wind presses a loose part back at tearing speed
 
 // Panes craze to a milky white; lamp lenses go dark and dull.
@@ -52,8 +54,8 @@ public:
     void Build() {
         for (const auto& child : root_.Children()) {
             const std::string_view name = child->name;
-            if (name.starts_with("Glass_")) AddGlass(*child, data_.glassHealth, Crazed);
-            if (name.starts_with("Lamp_")) AddGlass(*child, data_.lampHealth, Smashed);
+            if (name.starts_with("Glass_")) AddGlass(*child, data_.glassHealth, Crazed, PaneShards(*child));
+            if (name.starts_with("Lamp_")) AddGlass(*child, data_.lampHealth, Smashed, GlassShardsType::Easy);
         }
         if (SceneObject* bumper = root_.Find("Bumper_Front")) AddBumper(*bumper, 1);
         if (SceneObject* bumper = root_.Find("Bumper_Rear")) AddBumper(*bumper, -1);
@@ -69,13 +71,20 @@ public:
 private:
     using Breaking = Material (*)(const Material&);
 
-    void AddGlass(SceneObject& node, float health, Breaking breaking) {
+    // A windscreen or a rear window bursts louder than a side window.
+    static GlassShardsType PaneShards(const SceneObject& node) {
+        const Vec3 size = BoundsOf(node).Size();
+        return std::max({size.x, size.y, size.z}) >= LargePane ? GlassShardsType::Hard : GlassShardsType::Medium;
+    }
+
+    void AddGlass(SceneObject& node, float health, Breaking breaking, GlassShardsType shards) {
         const auto* renderer = node.Get<MeshRenderer>();
         if (!renderer || renderer->materials.empty() || !renderer->materials[0]) return;
         // A lamp is a pane already.
         GlassDO* pane = node.Get<GlassDO>();
         GlassDO& glass = pane ? *pane : node.Add<GlassDO>();
         glass.Health = health;
+        glass.SoundShardsType = shards;
         SharedMaterial& broken = broken_[renderer->materials[0].get()];
         if (!broken) broken = Share(breaking(*renderer->materials[0]));
         glass.BrokenGlassMaterial = broken;

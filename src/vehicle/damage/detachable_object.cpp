@@ -101,10 +101,7 @@ void DetachableObject::Update(float deltaTime) {
             if (child) child->Kill();
         }
     }
-    if (!hinge_ || !chosenJoint_) {
-        if (chosenJoint_) Detach();  // the hinge broke
-        return;
-    }
+    if (!hinge_ || !chosenJoint_) return Detach();  // the hinge broke, or there was none to hang on
     const Vec3 place = Object().Parent()->TransformPoint(onStartJointPos_);
     if (SquaredLength(Object().TransformPoint(chosenJoint_->hingeAnchor) - place) > TearDistance * TearDistance) {
         return Detach();

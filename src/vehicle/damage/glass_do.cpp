@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scene_object.h"
+#include "vehicle/vehicle_controller.h"
 
 using namespace engine;
 
@@ -32,6 +33,9 @@ void GlassDO::DoDeath() {
     if (ShardsParticles) {
         ShardsParticles->Object().SetActive(true);
         ShardsParticles->Play();
+    }
+    if (const auto* vehicle = Object().GetInParents<VehicleController>()) {
+        if (VehicleSFX* sounds = vehicle->VehicleSFX()) sounds->PlayGlassShards(SoundShardsType, Object().Position());
     }
 }
 

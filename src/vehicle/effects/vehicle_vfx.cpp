@@ -93,7 +93,8 @@ void VehicleVFX::KeepTrail(const Wheel& wheel) {
         trail = TakeTrail();
         trail->Object().SetParent(wheel.Object());
     }
-    trail->Object().SetPosition(wheel.Position() + wheel.Object().Up() * (OffsetHitHeightForTrail - wheel.Radius()));
+    const Vec3 hub = wheel.WheelView ? wheel.WheelView->Position() : wheel.Position();
+    trail->Object().SetPosition(hub + wheel.Object().Up() * (OffsetHitHeightForTrail - wheel.Radius()));
 }
 
 void VehicleVFX::ReleaseTrail(const Wheel& wheel) {

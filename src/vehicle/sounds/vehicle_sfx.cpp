@@ -1,5 +1,7 @@
 #include "vehicle/sounds/vehicle_sfx.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -102,10 +104,8 @@ void VehicleSFX::RemoveStudioListiner() {
 
 GroundSound& VehicleSFX::WheelSoundOf(GroundType type) {
     if (const auto found = wheelSounds_.find(type); found != wheelSounds_.end()) return found->second;
-    GroundSound sound{.GroundType = type};
-    for (const GroundSound& record : GroundSounds) {
-        if (record.GroundType == type) sound = record;
-    }
+    const auto record = std::ranges::find(GroundSounds, type, &GroundSound::GroundType);
+    GroundSound sound = record != GroundSounds.end() ? *record : GroundSound{.GroundType = type};
     sound.Source = CopySource(*WheelsEffectSourceRef, fmt::format("Ground source ({})", static_cast<int>(type)));
     return wheelSounds_[type] = sound;
 }
