@@ -20,8 +20,9 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) {
 
 #else
 
-extern "C" void* __libc_malloc(size_t size);
-extern "C" void* __libc_calloc(size_t items, size_t size);
+// The C library's own allocator, which the counting one below hands each request on to.
+extern "C" void* __libc_malloc(size_t size);                // NOLINT(bugprone-reserved-identifier)
+extern "C" void* __libc_calloc(size_t items, size_t size);  // NOLINT(bugprone-reserved-identifier)
 
 extern "C" void* malloc(size_t size) noexcept {
     ++count;

@@ -52,7 +52,8 @@ void Play(const engine::ApplicationSettings& settings, const GameOptions& option
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The outer handler catches what even the setting up of the command line may throw.
+int main(int argc, char** argv) try {
     engine::ApplicationSettings settings{.title = "Holeshot", .version = HOLESHOT_VERSION};
     GameOptions options;
     CLI::App commandLine("Holeshot, a drag-racing game.", "holeshot");
@@ -67,4 +68,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "holeshot: {}\n", error.what());
         return EXIT_FAILURE;
     }
+} catch (...) {
+    std::fputs("holeshot: could not start\n", stderr);
+    return EXIT_FAILURE;
 }

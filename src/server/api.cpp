@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t MaxKeyBytes = 128;  // an action or a user id
 constexpr std::size_t MaxTypedBytes = 4096;
-constexpr std::size_t MaxDocumentBytes = 256 * 1024;
+constexpr std::size_t MaxDocumentBytes = std::size_t{256} * 1024;
 constexpr int MaxNicknameLength = 20;  // characters
 constexpr int TopSize = 10;
 constexpr int NeighboursEachSide = 2;

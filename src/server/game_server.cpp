@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* Host = "127.0.0.1";
 constexpr const char* FrontPage = "<!doctype html><title>Holeshot</title><p>The Holeshot game server is running.\n";
-constexpr std::size_t MaxBodyBytes = 1024 * 1024;
+constexpr std::size_t MaxBodyBytes = std::size_t{1024} * 1024;
 constexpr int Workers = 4;
 constexpr int Patience = 1;  // s; how long a silent client can hold a worker, and so delay the stop
 constexpr int NotFound = 404;

@@ -30,7 +30,8 @@ void ServeUntilSignalled(server::ServerSettings settings) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The outer handler catches what even the setting up of the command line may throw.
+int main(int argc, char** argv) try {
     server::ServerSettings settings{.reportError = Complain};
     std::filesystem::path configFile = HOLESHOT_SERVER_CONFIG;
 
@@ -52,4 +53,7 @@ int main(int argc, char** argv) {
         Complain(error.what());
         return EXIT_FAILURE;
     }
+} catch (...) {
+    std::fputs("holeshot-server: could not start\n", stderr);
+    return EXIT_FAILURE;
 }

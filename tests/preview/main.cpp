@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "engine/core/error.h"
@@ -59,7 +60,7 @@ void TimeFrames(Application& app, int frames) {
     for (int i = 0; i < frames; ++i) {
         const std::clock_t before = std::clock();
         app.RunFrame(1.0f / 60);
-        costs.push_back(1000.0 * (std::clock() - before) / CLOCKS_PER_SEC);
+        costs.push_back(1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC);
     }
     const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
     std::ranges::sort(costs);
@@ -84,7 +85,7 @@ void Preview(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App command("Draws models with the game's renderer into a PNG file");
     command.add_option("output", options.output, "The PNG file to write")->required();
@@ -102,4 +103,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
     }
+} catch (...) {
+    std::fputs("could not start\n", stderr);
+    return 1;
 }

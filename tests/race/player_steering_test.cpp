@@ -28,7 +28,7 @@ AIPath& RouteOnBearing(SceneObject& parent, float bearing) {
     auto& route = object.Add<AIPath>();
     route.LoopedPath = false;
     const Vec3 heading = AngleAxis(bearing, UpAxis) * ForwardAxis;
-    for (const float metres : {10, 30, 50}) {
+    for (const float metres : {10.0f, 30.0f, 50.0f}) {
         SceneObject& point = object.AddChild("Point");
         point.SetPosition(heading * metres);
         route.Waypoints.push_back({point, 0, 0, 30});

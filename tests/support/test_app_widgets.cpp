@@ -153,7 +153,8 @@ void TestApp::TapAt(Vec2 screenPoint) {
 void TestApp::Drag(Vec2 from, Vec2 to, int frames) {
     Send(PointerEvent{Finger, PointerPhase::Down, from});
     for (int frame = 1; frame <= frames; ++frame) {
-        Send(PointerEvent{Finger, PointerPhase::Move, Lerp(from, to, static_cast<float>(frame) / frames)});
+        Send(PointerEvent{Finger, PointerPhase::Move,
+                          Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
     }
     Send(PointerEvent{Finger, PointerPhase::Up, to});
 }

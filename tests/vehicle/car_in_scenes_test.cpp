@@ -88,8 +88,8 @@ TEST(CarInRace, ItsSoundClimbsAndDropsWithTheRevsWithoutClipping) {
         if (now.frame / 4 < length) continue;
         const auto start =
             std::ranges::find_if(moments, [&](const Moment& m) { return m.frame / 4 + length >= now.frame / 4; });
-        const auto [slowest, fastest] =
-            std::ranges::minmax(std::ranges::subrange(start, moments.begin() + i + 1), {}, &Moment::rpm);
+        const auto [slowest, fastest] = std::ranges::minmax(
+            std::ranges::subrange(start, moments.begin() + static_cast<std::ptrdiff_t>(i) + 1), {}, &Moment::rpm);
         if (fastest.rpm > slowest.rpm * 1.02f) continue;
         ++steady;
         lowest = std::min(lowest, now.rpm);

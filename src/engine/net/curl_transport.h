@@ -10,7 +10,7 @@ namespace engine {
 // The real network. HTTPS certificates are verified; plain HTTP is for loopback only; loopback never goes by a proxy.
 class CurlTransport : public HttpTransport {
 public:
-    static constexpr std::size_t MaxReplyBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t MaxReplyBytes = std::size_t{4} * 1024 * 1024;
 
     CurlTransport();
     ~CurlTransport() override;

@@ -195,7 +195,7 @@ void DeviceEvents::OnGamepadButton(const SDL_Event& event) {
 void DeviceEvents::OnGamepadAxis(const SDL_Event& event) {
     const auto control = LookUp(Axes, event.caxis.axis);
     if (!control) return;
-    const float value = std::max(-1.0f, event.caxis.value / static_cast<float>(SDL_JOYSTICK_AXIS_MAX));
+    const float value = std::max(-1.0f, static_cast<float>(event.caxis.value) / SDL_JOYSTICK_AXIS_MAX);
     const bool pointsDown = control == GamepadControl::LeftStickY || control == GamepadControl::RightStickY;
     input_.Send(GamepadEvent{event.caxis.which, *control, pointsDown ? -value : value});
 }
@@ -211,7 +211,8 @@ void DeviceEvents::OnSensor(const SDL_Event& event) {
 Vec2 DeviceEvents::ToScreen(int windowX, int windowY) const {
     glm::ivec2 units;
     SDL_GetWindowSize(&window_, &units.x, &units.y);
-    return Vec2(windowX + 0.5f, units.y - windowY - 0.5f) * screen_.size / Vec2(glm::max(units, 1));
+    return Vec2(static_cast<float>(windowX) + 0.5f, static_cast<float>(units.y - windowY) - 0.5f) * Vec2(screen_.size) /
+           Vec2(glm::max(units, 1));
 }
 
 }  // namespace engine

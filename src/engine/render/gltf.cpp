@@ -27,13 +27,9 @@ Color ToColor(Vec4 linear) {
     return {shown.r, shown.g, shown.b, linear.a};
 }
 
-std::array<uint8_t, 4> ToBytes(Color color) {
-    const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 Vec4 ToVector(const std::vector<double>& numbers, Vec4 absent) {
-    for (size_t i = 0; i < std::min<size_t>(numbers.size(), 4); ++i) absent[i] = static_cast<float>(numbers[i]);
+    for (int i = 0; i < std::min(std::ssize(numbers), std::ptrdiff_t{4}); ++i)
+        absent[i] = static_cast<float>(numbers[i]);
     return absent;
 }
 
@@ -105,14 +101,15 @@ private:
         const int width = tinygltf::GetComponentSizeInBytes(accessor.componentType);
         if (stride <= 0 || components > 4 || accessor.count == 0 || accessor.count > bytes.size() ||
             accessor.byteOffset > bytes.size() ||
-            accessor.byteOffset + (accessor.count - 1) * stride + components * width > bytes.size()) {
+            accessor.byteOffset + (accessor.count - 1) * stride + static_cast<size_t>(components) * width >
+                bytes.size()) {
             Fail(fmt::format("accessor {} does not fit its buffer view", index));
         }
         std::vector<Vec4> values(accessor.count, Vec4(1));
         for (size_t i = 0; i < values.size(); ++i) {
             const unsigned char* element = &bytes[accessor.byteOffset + i * stride];
             for (int c = 0; c < components; ++c) {
-                values[i][c] = static_cast<float>(ReadNumber(element + c * width, accessor));
+                values[i][c] = static_cast<float>(ReadNumber(element + static_cast<ptrdiff_t>(c) * width, accessor));
             }
         }
         return values;
@@ -127,10 +124,10 @@ private:
         for (const Vec4 v : ReadAttribute(primitive, "POSITION")) shape.vertices.push_back(Vec3(v) * Mirror);
         for (const Vec4 v : ReadAttribute(primitive, "NORMAL")) shape.normals.push_back(Vec3(v) * Mirror);
         for (const Vec4 v : ReadAttribute(primitive, "TEXCOORD_0")) shape.uvs.emplace_back(v);
-        for (const Vec4 v : ReadAttribute(primitive, "COLOR_0")) shape.colors.push_back(ToBytes(ToColor(v)));
+        for (const Vec4 v : ReadAttribute(primitive, "COLOR_0")) shape.colors.push_back(ToColor(v).ToBytes());
         if (shape.normals.size() != shape.vertices.size()) Fail("a mesh needs one normal for each position");
         shape.uvs.resize(shape.vertices.size(), Vec2(0));
-        shape.colors.resize(shape.vertices.size(), ToBytes(Color()));
+        shape.colors.resize(shape.vertices.size(), Color().ToBytes());
     }
 
     void AppendPart(const tinygltf::Primitive& primitive, Mesh::Shape& shape) const {
@@ -143,7 +140,8 @@ private:
             // Mirroring turned the triangles inside out.
             for (const size_t corner : {0, 2, 1}) {
                 const float index = indices[triangle + corner].x;
-                if (index < 0 || index >= shape.vertices.size() - firstVertex) Fail("a triangle has no such vertex");
+                if (index < 0 || index >= static_cast<float>(shape.vertices.size() - firstVertex))
+                    Fail("a triangle has no such vertex");
                 shape.indices.push_back(firstVertex + static_cast<uint32_t>(index));
             }
         }

@@ -16,8 +16,8 @@ public:
     SurfaceTexture(std::string name, std::string content, gl::Wrap wrap)
         : name_(std::move(name)), content_(std::move(content)), wrap_(wrap) {}
 
-    // The first call settles the filtering.
-    const gl::Texture& OnGpu(gl::Mipmaps mipmaps, float anisotropy) const;
+    // The first call settles the filtering, and how many times each side is halved first.
+    const gl::Texture& OnGpu(gl::Mipmaps mipmaps, float anisotropy, int halvings) const;
 
 private:
     std::string name_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/assets.h"
@@ -35,15 +36,11 @@ Picture TakePixels(SDL_Surface* decoded, std::string_view name) {
     throw FatalError(fmt::format("{}: not a readable picture", name));
 }
 
-uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255));
-}
-
 }  // namespace
 
 Picture Picture::Filled(glm::ivec2 size, Color color) {
     Picture picture{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
-    const uint8_t pixel[] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const auto pixel = color.ToBytes();
     for (size_t i = 0; i < picture.bytes.size(); ++i) picture.bytes[i] = pixel[i % 4];
     return picture;
 }
@@ -54,14 +51,34 @@ Color Picture::At(int x, int y) const {
 }
 
 void Picture::Set(int x, int y, Color color) {
-    uint8_t* pixel = &bytes[(static_cast<size_t>(y) * size.x + x) * 4];
-    for (const float channel : {color.r, color.g, color.b, color.a}) *pixel++ = ToByte(channel);
+    const auto pixel = color.ToBytes();
+    std::copy(pixel.begin(), pixel.end(), &bytes[(static_cast<size_t>(y) * size.x + x) * 4]);
 }
 
 void Picture::PremultiplyAlpha() {
     for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
     }
+}
+
+Picture Halved(const Picture& picture) {
+    const glm::ivec2 size = glm::max(picture.size / 2, 1);
+    Picture half{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+    const auto byteAt = [&picture](int x, int y, int channel) -> int {
+        const glm::ivec2 at = glm::min(glm::ivec2(x, y), picture.size - 1);
+        return picture.bytes[(static_cast<size_t>(at.y) * picture.size.x + at.x) * 4 + channel];
+    };
+    uint8_t* out = half.bytes.data();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = byteAt(2 * x, 2 * y, channel) + byteAt(2 * x + 1, 2 * y, channel) +
+                                byteAt(2 * x, 2 * y + 1, channel) + byteAt(2 * x + 1, 2 * y + 1, channel);
+                *out++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 Picture LoadPicture(const Assets& assets, std::string_view path, glm::ivec2 svgSize) {

@@ -30,6 +30,8 @@ struct Picture {
 Picture LoadPicture(const Assets& assets, std::string_view path, glm::ivec2 svgSize = {0, 0});
 // The content of a PNG or JPEG file, which `name` stands for in the error.
 Picture DecodePicture(std::string_view content, std::string_view name);
+// Half as wide and as high, each pixel the mean of the four it covers; a side of 1 stays 1.
+Picture Halved(const Picture& picture);
 void SavePng(const Picture& picture, const std::string& file);
 
 }  // namespace engine

@@ -21,7 +21,8 @@ constexpr Quality SoftwareQuality{.shadowMapSize = 512,
                                   .anisotropy = 1,
                                   .smallestAngle = 0.022f,
                                   .smokeCoverage = 0.8f,
-                                  .sceneScale = 0.5f};
+                                  .sceneScale = 0.5f,
+                                  .textureHalvings = 1};
 
 Quality QualityFor(const Window& window) {
     if (window.IsSoftware()) return SoftwareQuality;
@@ -57,7 +58,7 @@ Renderer::Renderer(World& world)
     : world_(world),
       quality_(QualityFor(world.Service<Window>())),
       shadows_(world.Service<Assets>(), quality_),
-      sky_(world.Service<Assets>()),
+      sky_(world.Service<Assets>(), quality_),
       surfaces_(world.Service<Assets>(), quality_, shadows_),
       sprites_(world.Service<Assets>(), quality_),
       target_(quality_.sceneScale) {}

@@ -17,7 +17,7 @@ public:
     void Draw(const Frame& frame, const std::vector<const MeshRenderer*>& renderers);
 
     const Mat4& Matrix() const { return matrix_; }
-    float TexelSize() const { return 2 * reach_ / size_; }  // m
+    float TexelSize() const { return 2 * reach_ / static_cast<float>(size_); }  // m
     void Bind(int unit) const;
 
 private:

@@ -67,8 +67,9 @@ Picture ReflectionMap(const Picture& panorama) {
 
 }  // namespace
 
-SkyPass::SkyPass(const Assets& assets)
+SkyPass::SkyPass(const Assets& assets, const Quality& quality)
     : assets_(assets),
+      halvings_(quality.textureHalvings),
       program_(assets, "sky"),
       dome_(sizeof(DomeVertex), {{3, offsetof(DomeVertex, direction)}, {2, offsetof(DomeVertex, uv)}}) {
     dome_.SetVertices(DomeTriangles());
@@ -80,6 +81,7 @@ void SkyPass::Prepare(const Lighting& lighting) {
     Picture picture = path_.empty() ? Picture::Filled({1, 1}, NoSky) : LoadPicture(assets_, path_);
     reflection_.emplace(ReflectionMap(picture), gl::Sampling{.mipmaps = gl::Mipmaps::Nearest});
     picture.size.y = std::max(picture.size.y * DrawnRows / DomeRows, 1);
+    for (int i = 0; i < halvings_; ++i) picture = Halved(picture);
     panorama_.emplace(picture);
 }
 
@@ -88,7 +90,7 @@ void SkyPass::Draw(const Frame& frame) const {
     program_.Set("uViewProjection", frame.viewProjection);
     panorama_->Bind();
     gl::CullBackFaces(false);
-    dome_.Draw(0, DrawnRows * DomeColumns * 6);
+    dome_.Draw(0, size_t{DrawnRows} * DomeColumns * 6);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 // The panorama behind everything, and the map of it that glossy surfaces reflect.
 class SkyPass {
 public:
-    explicit SkyPass(const Assets& assets);
+    SkyPass(const Assets& assets, const Quality& quality);
 
     // Loads the panorama when it is another than last frame's.
     void Prepare(const Lighting& lighting);
@@ -20,6 +20,7 @@ public:
 
 private:
     const Assets& assets_;
+    int halvings_;
     gl::Program program_;
     gl::Geometry dome_;
     std::string path_;

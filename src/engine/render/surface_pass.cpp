@@ -113,7 +113,8 @@ void SurfacePass::SetMaterial(const gl::Program& program, const Material& materi
     program.Set("uMetallic", material.metallic);
     program.Set("uRoughness", material.roughness);
     program.Set("uDoubleSided", material.doubleSided ? 1.0f : 0.0f);
-    if (material.texture) material.texture->OnGpu(quality_.mipmaps, quality_.anisotropy).Bind(TextureUnit);
+    if (material.texture)
+        material.texture->OnGpu(quality_.mipmaps, quality_.anisotropy, quality_.textureHalvings).Bind(TextureUnit);
     gl::CullBackFaces(!material.doubleSided);
 }
 

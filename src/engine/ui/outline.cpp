@@ -32,7 +32,8 @@ Outline RoundedOutline(const Rect& rect, float radius, float slant, float pixels
     Vec2 corner(1, 1);
     for (int quarter = 0; quarter < 4; ++quarter, corner = TurnedLeft(corner)) {
         for (int i = 0; i <= segments; ++i) {
-            const float turned = static_cast<float>(quarter) + static_cast<float>(i) / std::max(segments, 1);
+            const float turned =
+                static_cast<float>(quarter) + static_cast<float>(i) / static_cast<float>(std::max(segments, 1));
             const Vec2 point = corner * (half - radius) + Bearing(90 - 90 * turned) * radius;
             AddCorner(outline, rect.Center() + Vec2(point.x + point.y * lean / size.y, point.y));
         }

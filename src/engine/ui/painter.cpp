@@ -34,11 +34,6 @@ Color Shaded(Color color, const Selectable::Look& look) {
     return Lerp(Premultiplied(color), light, std::abs(look.highlight));
 }
 
-std::array<uint8_t, 4> ToBytes(Color color) {
-    const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 bool IsUpright(const Affine& transform) {
     return transform.x.y == 0 && transform.y.x == 0;
 }
@@ -165,7 +160,7 @@ void Painter::PaintShape(Outline outline, const Brush& brush, const Context& con
         for (size_t i = 0; i < outline.size(); ++i) {
             const Vec2 point = outline[i] + inward[i] * inset;
             vertices[i] = {toScreen * point, textured ? brush.UvAt(point) : whiteUv,
-                           ToBytes(flat ? *flat : brush.ColorAt(point))};
+                           (flat ? *flat : brush.ColorAt(point)).ToBytes()};
         }
         return vertices;
     };
@@ -198,7 +193,7 @@ void Painter::PaintShape(Outline outline, const Brush& brush, const Context& con
 void Painter::PaintText(const Label& label, const Rect& rect, const Context& context, bool asShadow) {
     const TextBlock& block = label.Block();
     const float shownSize = block.fontSize * canvasScale_;
-    const int pixelsPerEm = std::max(RoundToInt(shownSize * (shownSize < OversampledBelow ? 2 : 1)), 1);
+    const int pixelsPerEm = std::max(RoundToInt(shownSize * (shownSize < OversampledBelow ? 2.0f : 1.0f)), 1);
     const float texel = block.fontSize / static_cast<float>(pixelsPerEm);
     const Vec2 origin = rect.At({0, 1}) - Vec2(0, asShadow ? ShadowDrop * block.fontSize : 0);
 
@@ -209,7 +204,7 @@ void Painter::PaintText(const Label& label, const Rect& rect, const Context& con
         if (IsUpright(pen)) pen.origin.y = std::round(pen.origin.y);
 
         const Color ink = asShadow ? ShadowColor : letter.color.value_or(label.color.WithAlpha(1));
-        const auto color = ToBytes(Premultiplied(ink) * (label.color.a * context.alpha));
+        const auto color = (Premultiplied(ink) * (label.color.a * context.alpha)).ToBytes();
         const Rect box{topLeft - Vec2(0, sprite.size.y), topLeft + Vec2(sprite.size.x, 0)};
         const auto corner = [&](float x, float y) { return Vertex{pen * box.At({x, y}), sprite.uv.At({x, y}), color}; };
         const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};

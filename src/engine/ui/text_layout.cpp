@@ -33,7 +33,8 @@ size_t ReadTag(std::u32string_view text, std::vector<Color>& colors) {
     const std::string hex = (EncodeUtf8(text.substr(Open.size(), end - Open.size())) + "FF").substr(0, 8);
     uint32_t rgba = 0;
     if (std::from_chars(hex.data(), hex.data() + hex.size(), rgba, 16).ptr != hex.data() + hex.size()) return 0;
-    colors.push_back(Color::FromBytes(rgba >> 24, rgba >> 16 & 255, rgba >> 8 & 255, rgba & 255));
+    colors.push_back(Color::FromBytes(static_cast<int>(rgba >> 24), static_cast<int>(rgba >> 16 & 255),
+                                      static_cast<int>(rgba >> 8 & 255), static_cast<int>(rgba & 255)));
     return end + 1;
 }
 

@@ -18,8 +18,8 @@ Picture WithMargin(const Picture& picture, bool repeatsEdge) {
             const glm::ivec2 wanted(x - 1, y - 1);
             const glm::ivec2 source = glm::clamp(wanted, glm::ivec2(0), picture.size - 1);
             if (source != wanted && !repeatsEdge) continue;
-            std::copy_n(&picture.bytes[(source.y * picture.size.x + source.x) * 4], 4,
-                        &padded.bytes[(y * padded.size.x + x) * 4]);
+            std::copy_n(&picture.bytes[static_cast<size_t>(source.y * picture.size.x + source.x) * 4], 4,
+                        &padded.bytes[static_cast<size_t>(y * padded.size.x + x) * 4]);
         }
     }
     return padded;
@@ -43,7 +43,7 @@ Picture DrawSvg(const Assets& assets, const std::string& path, glm::ivec2 pixels
 UiTextures::UiTextures(const Assets& assets, Fonts& fonts)
     : assets_(assets),
       fonts_(fonts),
-      atlas_(Picture{glm::ivec2(AtlasSize), std::vector<uint8_t>(AtlasSize * AtlasSize * 4)}) {
+      atlas_(Picture{glm::ivec2(AtlasSize), std::vector<uint8_t>(size_t{AtlasSize} * AtlasSize * 4)}) {
     Clear();
 }
 

@@ -128,7 +128,7 @@ void AddSlidingPanel(SceneObject& canvas, MobileUI& ui) {
     constexpr float Width = Columns * (ThumbSize + SmallGap) + SmallGap;
     constexpr float CaptionHeight = 26;
     const bool developer = ui.Service<DeveloperMode>().enabled;
-    const float trayHeight = (developer ? 4 : 2) * (ThumbSize + SmallGap) + CaptionHeight + 2 * SmallGap;
+    const float trayHeight = (developer ? 4.0f : 2.0f) * (ThumbSize + SmallGap) + CaptionHeight + 2 * SmallGap;
 
     SceneObject& root = Column(
         canvas, {.name = "ButtonsPanel", .pin = TopRight, .margin = Vec2(Gap), .gap = SmallGap, .align = Align::End});

@@ -92,7 +92,8 @@ TEST(Trail, LiesUnbrokenAlongThePathAndFadesWhereItWasLaid) {
     auto& trail = app.Scene().AddChild("Mark").Add<TrailRenderer>();
     trail.lifetime = 2;
     for (int frame = 0; frame <= 30; ++frame) {
-        trail.Object().SetPosition({frame * frame * 0.002f, 0, frame * 0.15f});
+        const auto along = static_cast<float>(frame);
+        trail.Object().SetPosition({along * along * 0.002f, 0, along * 0.15f});
         app.Step();
     }
 

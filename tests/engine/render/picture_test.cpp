@@ -44,3 +44,16 @@ TEST(Picture, AScreenshotIsAnOpaquePngOfTheScreensSize) {
     EXPECT_EQ(shot.size, glm::ivec2(161, 90));
     EXPECT_EQ(shot.At(160, 89).a, 1);
 }
+
+TEST(Picture, HalvingAveragesEachSquareOfFourAndKeepsASideOfOne) {
+    Picture picture = Picture::Filled({3, 1}, Color::FromBytes(0, 0, 0, 255));
+    picture.Set(1, 0, Color::FromBytes(200, 100, 10, 55));
+    picture.Set(2, 0, Color::FromBytes(9, 9, 9, 9));
+
+    const Picture half = Halved(picture);
+
+    ASSERT_EQ(half.size, glm::ivec2(1, 1));
+    // The row below the last one is the last one again.
+    EXPECT_EQ(half.At(0, 0), Color::FromBytes(100, 50, 5, 155));
+    EXPECT_EQ(Halved(half).size, glm::ivec2(1, 1));
+}

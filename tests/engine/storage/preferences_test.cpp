@@ -66,7 +66,7 @@ TEST_F(PreferencesTest, AFailedSaveLeavesTheLastGoodStateAndIsTriedAgain) {
     preferences.SetString("b", std::string(200'000, 'x'));
 
     const LogCapture log;
-    const bool saved = (FullDisk(64 * 1024), preferences.Save());
+    const bool saved = (FullDisk(rlim_t{64} * 1024), preferences.Save());
     EXPECT_FALSE(saved);
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("preferences.db")));
     EXPECT_EQ(Preferences(file).GetInt("a"), 1);

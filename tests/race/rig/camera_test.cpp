@@ -61,7 +61,7 @@ TEST(RaceCamera, OnlyADragOfTheMouseSwingsItAndDrivingBringsItBack) {
     RigBench bench;
     bench.Bind();
     const auto mouse = [&](PointerPhase phase, float x) { bench.Finger(PointerEvent::Mouse, phase, {x, 400}); };
-    for (const float x : {100, 500, 900, 300}) mouse(PointerPhase::Move, x);
+    for (const float x : {100.0f, 500.0f, 900.0f, 300.0f}) mouse(PointerPhase::Move, x);
     mouse(PointerPhase::Down, 300);
     mouse(PointerPhase::Up, 300);
     bench.Advance(1);
@@ -180,7 +180,7 @@ TEST(RaceCamera, MovesSmoothlyAndAlikeAtAnyFrameRate) {
         bench.Launch();
         bench.Advance(1.5f);
         float fastest = 0;  // m/s, relative to the car
-        for (int frame = 0; frame < framesPerSecond / 2; ++frame) {
+        for (int frame = 0; static_cast<float>(frame) < framesPerSecond / 2; ++frame) {
             const Vec3 before = EyeFromCar(bench);
             bench.Step();
             fastest = std::max(fastest, glm::distance(before, EyeFromCar(bench)) * framesPerSecond);

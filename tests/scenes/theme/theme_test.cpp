@@ -88,7 +88,7 @@ TEST_F(Theme, WindowsFitFromFourByThreeToTwentyByNine) {
         window.root.SetActive(true);
     }
     app.Advance(0.5f);
-    for (const float width : {960, 1280, 1600}) {
+    for (const float width : {960.0f, 1280.0f, 1600.0f}) {
         app.Service<Screen>().size.x = width;
         EXPECT_THAT(app.LayoutProblems(), testing::IsEmpty()) << width;
     }
