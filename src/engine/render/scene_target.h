@@ -5,8 +5,9 @@
 namespace engine {
 
 // Where the 3D scene is drawn: the screen itself, or, at a scale below 1, a smaller picture that is then stretched
-// over the screen. Software drawing spends nearly all its time on fragments, so a quarter of them is a quarter of the
-// cost; the widgets are drawn afterwards at the screen's own size and stay sharp.
+// over the screen, each of its pixels repeated. Software drawing spends most of its time on fragments, and repeating
+// pixels keeps the stretch itself cheap there, where filtering them costs a quarter of a frame. The widgets are drawn
+// afterwards at the screen's own size and stay sharp.
 class SceneTarget {
 public:
     explicit SceneTarget(float scale) : scale_(scale) {}
