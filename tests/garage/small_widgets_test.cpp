@@ -52,12 +52,13 @@ TEST(ChannelInvitation, IsNeverAskedAgainOnceDeclinedOrJoined) {
     }
 }
 
-TEST(ChannelInvitation, OffersToJoinOnlyAConfiguredChannel) {
+TEST(ChannelInvitation, IsNotMadeWithoutAChannelToJoin) {
     TestGame game({.language = "ru"});
     game.Prefs().SetInt("stats.races.total", 11);
     game.OpenGarage();
-    EXPECT_TRUE(game.IsShown("ChannelInvitation/Never"));
-    EXPECT_FALSE(game.IsShown("ChannelInvitation/Join"));
+    EXPECT_EQ(game.Scene().FindDescendant("ChannelInvitationManager"), nullptr);
+    EXPECT_FALSE(game.IsShown("ChannelInvitation"));
+    EXPECT_TRUE(game.IsShown("RaceButton"));
 }
 
 TEST(RandomImage, ShowsOneOfItsPictures) {

@@ -10,6 +10,7 @@ using namespace theme;
 
 void AddChannelInvitation(GarageHome& home) {
     const std::string& channel = home.root.GetWorld().Service<PublisherConfig>().links.telegramChannel;
+    if (channel.empty()) return;  // nothing to invite to
     const WindowParts window =
         ModalWindow(home.PopupSlot(Popup::ChannelInvitation), "ChannelInvitation", "Channel.Title", WindowSize::Small);
     Icon(Row(window.body, {.justify = Align::Center}), "channel", {.size = Vec2(LargeIcon)}, Info);
