@@ -92,6 +92,7 @@ TEST(FirstPlay, TheTutorialLeadsToTheGarageAndTheProgressIsThereNextTime) {
         })) << game.Log();
         ASSERT_TRUE(game.WaitForLog("Showing the scene Garage"));
         EXPECT_EQ(game.Stop(SIGTERM).exitCode, 0);
+        EXPECT_EQ(game.Log().find("[error]"), std::string::npos) << game.Log();
     }
     const int credits = Stored(save.Path(), "Inventory").value("Credits", 0);
     EXPECT_GT(credits, 0);
@@ -100,5 +101,6 @@ TEST(FirstPlay, TheTutorialLeadsToTheGarageAndTheProgressIsThereNextTime) {
     ASSERT_TRUE(again.WaitForLog("Opened the scene Garage")) << again.Log();
     EXPECT_EQ(again.Log().find("Drag_Desert"), std::string::npos) << "the tutorial came again";
     EXPECT_EQ(again.Stop(SIGTERM).exitCode, 0) << again.ErrorOutput();
+    EXPECT_EQ(again.Log().find("[error]"), std::string::npos) << again.Log();
     EXPECT_EQ(Stored(save.Path(), "Inventory").value("Credits", 0), credits);
 }
