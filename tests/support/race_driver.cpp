@@ -1,6 +1,6 @@
 #include "support/race_driver.h"
 
-#include <optional>
+#include <limits>
 
 using namespace engine;
 
@@ -9,17 +9,18 @@ ResultCode DriveRace(TestGame& game, const DrivingStyle& style) {
     const Clock& clock = game.World().Time();
     auto& input = game.Service<Input>();
     const double deadline = clock.Now() + 60;
-    std::optional<double> shiftTime;
+    constexpr double NoShift = std::numeric_limits<double>::infinity();
+    double shiftTime = NoShift;  // when the next shift is due
 
     game.Press(Key::LeftShift);
     while (race.Result() == ResultCode::Undecided && clock.Now() < deadline) {
         const auto& car = PlayerCar();
-        if (!shiftTime && !car.InChangeGear() && car.EngineRPM() > style.shiftRpm)
+        if (shiftTime == NoShift && !car.InChangeGear() && car.EngineRPM() > style.shiftRpm)
             shiftTime = clock.Now() + style.reaction;
-        if (shiftTime && clock.Now() >= *shiftTime) {
+        if (clock.Now() >= shiftTime) {
             input.Send(KeyEvent{Key::LeftShift, true});
             input.Send(KeyEvent{Key::LeftShift, false});
-            shiftTime.reset();
+            shiftTime = NoShift;
         }
         if (style.usesNitrous && car.CurrentGear() >= 3) input.Send(KeyEvent{Key::LeftAlt, true});
         game.Step();
