@@ -15,6 +15,9 @@ public:
     float fieldOfView = 60;   // degrees, bottom to top
     float nearPlane = 0.15f;  // m
     float farPlane = 8000;    // m
+    // Drawn at the screen's full size even where software drawing would draw the scene smaller: a slow scene that is
+    // looked at closely can afford it.
+    bool everyPixel = false;
 
     // The first running camera whose object has the main tag, if any.
     static Camera* Main(const World& world);

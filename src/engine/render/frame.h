@@ -19,7 +19,7 @@ struct Quality {
     float anisotropy = 8;
     float smallestAngle = 0.004f;  // rad across, below which an object is left out
     float smokeCoverage = 12;      // how many screens' worth of pixels smoke may fill
-    float sceneScale = 1;          // of the screen's size, at which the 3D scene is drawn
+    float sceneScale = 1;          // of the screen's size, at which the 3D scene is drawn, unless its camera says
     int textureHalvings = 0;       // of each side of the scene's pictures, before they are uploaded
 };
 

@@ -60,8 +60,7 @@ Renderer::Renderer(World& world)
       shadows_(world.Service<Assets>(), quality_),
       sky_(world.Service<Assets>(), quality_),
       surfaces_(world.Service<Assets>(), quality_, shadows_),
-      sprites_(world.Service<Assets>(), quality_),
-      target_(quality_.sceneScale) {}
+      sprites_(world.Service<Assets>(), quality_) {}
 
 void Renderer::Draw() {
     const glm::ivec2 screen = world_.Service<Screen>().size;
@@ -84,7 +83,7 @@ void Renderer::DrawScene(const Camera& camera, glm::ivec2 screen) {
 
     BeginSolids();
     shadows_.Draw(frame, stage.meshes);
-    target_.Begin(screen);
+    target_.Begin(screen, camera.everyPixel ? 1 : quality_.sceneScale);
     Clear(LinearToSrgb(frame.lighting.fogColor));
     surfaces_.Prepare(frame, stage.meshes, sky_.Reflection());
     surfaces_.DrawOpaque(frame);

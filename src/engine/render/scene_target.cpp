@@ -15,9 +15,10 @@ gl::Name NewRenderbuffer(GLenum format, glm::ivec2 size) {
 
 }  // namespace
 
-void SceneTarget::Begin(glm::ivec2 screen) {
-    if (scale_ >= 1) return BindScreen(screen);
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screen) * scale_)), 1);
+void SceneTarget::Begin(glm::ivec2 screen, float scale) {
+    stretches_ = scale < 1;
+    if (!stretches_) return BindScreen(screen);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screen) * scale)), 1);
     if (size != size_) {
         size_ = size;
         framebuffer_ = gl::NewFramebuffer();
@@ -32,7 +33,7 @@ void SceneTarget::Begin(glm::ivec2 screen) {
 }
 
 void SceneTarget::End(glm::ivec2 screen) const {
-    if (scale_ < 1) {
+    if (stretches_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -10,10 +10,8 @@ namespace engine {
 // afterwards at the screen's own size and stay sharp.
 class SceneTarget {
 public:
-    explicit SceneTarget(float scale) : scale_(scale) {}
-
-    // Binds the picture, sized for a screen of this many pixels, and sets its viewport.
-    void Begin(glm::ivec2 screen);
+    // Binds the picture, this share of a screen of this many pixels across, and sets its viewport.
+    void Begin(glm::ivec2 screen, float scale);
     // Puts the picture on the screen, if it is not already there, and leaves the screen bound with its viewport set.
     void End(glm::ivec2 screen) const;
 
@@ -21,7 +19,7 @@ public:
     static void BindScreen(glm::ivec2 screen);
 
 private:
-    float scale_;
+    bool stretches_ = false;  // this frame
     glm::ivec2 size_{0};
     gl::Name framebuffer_{0, nullptr};
     gl::Name color_{0, nullptr};

@@ -20,6 +20,7 @@ void AddOrbitCamera(SceneObject& workshop) {
     Camera& camera = AddMainCamera(workshop);
     camera.fieldOfView = 40;
     camera.farPlane = 40;
+    camera.everyPixel = true;  // the car on show, and a frame has time to spare
     camera.Object().Add<AudioListener>();
 
     auto& orbit = camera.Object().Add<GarageCamController>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/assets.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/contact_shadow.h"
 #include "engine/render/lamp_glow.h"
@@ -132,4 +133,25 @@ TEST_F(Drawing, TheShadersForARealGpuCompile) {
         EXPECT_NO_THROW(
             gl::Program(app.Service<Assets>(), "surface", {shading, "TEXTURED", "SHADOWED", "SOFT_SHADOWS"}));
     }
+}
+
+TEST_F(Drawing, SoftwareDrawingRepeatsEachPixelOfASmallerSceneUnlessTheCameraWantsEveryPixel) {
+    if (!app.Service<Window>().IsSoftware()) GTEST_SKIP() << "a GPU draws every pixel";
+    AddBox({0, 0, 0}, Share({.color = Red, .unlit = true}), Mesh::Box({3, 3, 1}))
+        .Object()
+        .SetLocalRotation(Euler({0, 0, 30}));  // slanting edges cross the pixels every way
+    const auto inSquaresOfFour = [](const Picture& shot) {
+        for (int y = 0; y + 1 < shot.size.y; y += 2) {
+            for (int x = 0; x + 1 < shot.size.x; x += 2) {
+                const Color first = shot.At(x, y);
+                if (shot.At(x + 1, y) != first || shot.At(x, y + 1) != first || shot.At(x + 1, y + 1) != first)
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    EXPECT_TRUE(inSquaresOfFour(app.App().Screenshot()));
+    camera.everyPixel = true;
+    EXPECT_FALSE(inSquaresOfFour(app.App().Screenshot()));
 }
