@@ -3,6 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
 #include "support/test_strip.h"
+#include "support/test_trailer.h"
 #include "vehicle/lights/car_lighting.h"
 #include "vehicle/trailer/trailer_controller.h"
 #include "vehicle/wheel/wheel.h"
@@ -30,13 +31,7 @@ TrailerController& BuildTrailer(SceneObject& parent, Vec3 hitchAt, bool withStan
     trailer.COM = root.AddChild("COM");
     trailer.COM->SetLocalPosition({0, 0.7f, 0.3f});
 
-    SceneObject& hitch = root.AddChild("Hitch");
-    hitch.SetLocalPosition({0, 0.5f, 2});
-    hitch.layer = HitchLayer;
-    auto& reach = hitch.Add<BoxCollider>();
-    reach.isTrigger = true;
-    reach.size = Vec3(1.2f);
-    trailer.TrailerConnectorPosition = hitch;
+    AddTrailerHitch(trailer, {0, 0.5f, 2}, HitchLayer);
 
     if (withStand) {
         SceneObject& stand = root.AddChild("Stand");

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
 #include "race/rig/rig_bench.h"
+#include "support/test_trailer.h"
 #include "vehicle/trailer/trailer_controller.h"
 
 using namespace engine;
@@ -141,13 +142,7 @@ void HitchATrailer(RigBench& bench) {
     const Vec3 size{1.6f, 0.8f, 4};
     box.Add<MeshRenderer>(Mesh::Box(size), std::vector<SharedMaterial>{});
     box.Add<BoxCollider>().size = size;
-    SceneObject& hitch = root.AddChild("Hitch");
-    hitch.SetLocalPosition({0, 0.5f, 2.3f});
-    hitch.layer = HitchLayer;
-    auto& reach = hitch.Add<BoxCollider>();
-    reach.isTrigger = true;
-    reach.size = Vec3(1.2f);
-    trailer.TrailerConnectorPosition = hitch;
+    AddTrailerHitch(trailer, {0, 0.5f, 2.3f}, HitchLayer);
     root.SetActive(true);
     bench.Advance(0.5f);
     bench.Input().ConnectTrailer();
