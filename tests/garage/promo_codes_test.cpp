@@ -132,4 +132,41 @@ TEST_F(PromoCodes, OneRequestAtATimeAndAnEarlierRefusalStaysInView) {
     EXPECT_EQ(Status(), "There is no such promo code.");
 }
 
+TEST_F(PromoCodes, ARedemptionRunsToItsEndWhenItsWindowClosesMidRequest) {
+    Open();
+    const auto closeMidRequest = [&](const std::string& code) {
+        game.Network().Hold("reedem.php");
+        Redeem(code);
+        game.Tap("PromoCodes/Close");
+        game.Step(2);
+        EXPECT_FALSE(game.IsShown("PromoCodes"));
+    };
+    const auto reopenIdle = [&](const char* when) {
+        game.Tap("PromoCodeButton");
+        EXPECT_TRUE(game.IsShown("PromoCodes")) << when;
+        EXPECT_TRUE(game.GetWidget("Redeem").Object().Get<Button>()->interactable) << when;
+    };
+
+    closeMidRequest("SPRING");
+    game.Network().Fail("reedem.php");
+    game.Step(2);
+    reopenIdle("after a failure");
+    EXPECT_EQ(Status(), "Error connecting to server.");
+
+    closeMidRequest("HOLESHOT");
+    game.Network().Reply("reedem.php", R"({"status":"success","prize":"Gold","message":"","amount":100})");
+    game.Step(2);
+    EXPECT_EQ(Gold(), 105);
+    EXPECT_EQ(UsedCodes(), R"(["HOLESHOT"])");
+    EXPECT_TRUE(game.IsShown("PromoReward"));
+    EXPECT_EQ(game.TextOf("PromoReward/ItemAmount"), "100");
+    game.Tap("PromoReward/Claim");
+    reopenIdle("after a prize");
+
+    game.Network().Forget();
+    Redeem("GREENLIGHT");
+    EXPECT_EQ(game.Network().Count("promoCode=GREENLIGHT"), 1);
+    EXPECT_EQ(game.Inventory().GetItemQuantity("RacerContainer"), 1);
+}
+
 }  // namespace

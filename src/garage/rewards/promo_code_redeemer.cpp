@@ -58,7 +58,8 @@ void PromoCodeRedeemer::OnRedeemButtonClicked() {
     const std::optional<TextList> used = ReadUsedCodes();
     if (!used) return ShowError(Service<Translations>().Translate("Promo.Error.UnreadableList"));
     if (std::ranges::find(*used, code) != used->end()) return ShowError("Вы уже использовали этот промо код.");
-    StartTask(RedeemPromoCode(code));
+    // The window may close before the server answers: the redemption still grants, marks and ends.
+    StartLastingTask(RedeemPromoCode(code));
 }
 
 Task<> PromoCodeRedeemer::RedeemPromoCode(std::string promoCode) {
