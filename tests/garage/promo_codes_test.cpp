@@ -67,7 +67,7 @@ TEST_F(PromoCodes, AFailureLeavesTheComponentIdleWithAStatusAndGrantsNothing) {
         const char* name;
         const char* body;  // none: the transport fails
         const char* status;
-        size_t errors;  // logged; only an unreadable reply is a fault of the server
+        size_t errors;  // logged; only an unreadable or harmful reply is a fault of the server
     } cases[] = {
         {"transport", nullptr, "Error connecting to server.", 0},
         {"empty body", "", "Invalid server response.", 1},
@@ -75,6 +75,7 @@ TEST_F(PromoCodes, AFailureLeavesTheComponentIdleWithAStatusAndGrantsNothing) {
         {"page", "<html>busy</html>", "Invalid server response.", 1},
         {"empty object", "{}", "The server did not accept the code.", 0},
         {"unknown prize", R"({"status":"success","prize":"Spaceship","amount":1})", "Item not found.", 0},
+        {"prize that takes away", R"({"status":"success","prize":"Gold","amount":-100})", "Item not found.", 1},
         {"markup", R"({"status":"expired","message":"<color=#ff0000>Gone</color> & done"})",
          "<color=#ff0000>Gone</color> & done", 0},
     };

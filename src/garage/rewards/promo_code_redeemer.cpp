@@ -86,6 +86,11 @@ void PromoCodeRedeemer::ProcessResponse(const std::string& jsonResponse, const s
     }
     const DataAsset* item = ItemManager::Instance->GetItemByFileName(response.prize);
     if (!item) return ShowError("Item not found.");
+    // A prize only ever gives: a reply that would take away is refused like one for an unknown item.
+    if (response.amount < 0) {
+        LogError("The server offered {} of \"{}\" for a promo code", response.amount, response.prize);
+        return ShowError("Item not found.");
+    }
     ShowReward(item, response.amount);
     InventoryManager::Instance->AddItem(response.prize, response.amount);
     MarkPromoCodeAsUsed(promoCode);
