@@ -67,16 +67,18 @@ TEST_F(PromoCodes, AFailureLeavesTheComponentIdleWithAStatusAndGrantsNothing) {
         const char* name;
         const char* body;  // none: the transport fails
         const char* status;
-        size_t errors;  // logged; only an unreadable reply is a fault of the server
+        const char* error;  // how the one error line starts; none: nothing is logged as an error
     } cases[] = {
-        {"transport", nullptr, "Error connecting to server.", 0},
-        {"empty body", "", "Invalid server response.", 1},
-        {"null", "null", "Invalid server response.", 1},
-        {"page", "<html>busy</html>", "Invalid server response.", 1},
-        {"empty object", "{}", "The server did not accept the code.", 0},
-        {"unknown prize", R"({"status":"success","prize":"Spaceship","amount":1})", "Item not found.", 0},
+        {"transport", nullptr, "Error connecting to server.", nullptr},
+        {"empty body", "", "Invalid server response.", "JSON parse error: "},
+        {"null", "null", "Invalid server response.", "JSON parse error: "},
+        {"page", "<html>busy</html>", "Invalid server response.", "JSON parse error: "},
+        {"empty object", "{}", "The server did not accept the code.", nullptr},
+        {"unknown prize", R"({"status":"success","prize":"Spaceship","amount":1})", "Item not found.", nullptr},
+        {"prize that takes away", R"({"status":"success","prize":"Gold","amount":-100})", "Item not found.",
+         "The server offered -100 "},
         {"markup", R"({"status":"expired","message":"<color=#ff0000>Gone</color> & done"})",
-         "<color=#ff0000>Gone</color> & done", 0},
+         "<color=#ff0000>Gone</color> & done", nullptr},
     };
     Open();
     for (const auto& c : cases) {
@@ -89,7 +91,14 @@ TEST_F(PromoCodes, AFailureLeavesTheComponentIdleWithAStatusAndGrantsNothing) {
         EXPECT_EQ(Status(), c.status) << c.name;
         EXPECT_TRUE(game.GetWidget("Redeem").Object().Get<Button>()->interactable) << c.name;
         EXPECT_FALSE(game.IsShown("PromoReward")) << c.name;
-        EXPECT_EQ(game.log.Errors().size(), c.errors) << c.name;
+        const std::vector<std::string> errors = game.log.Errors();
+        if (!c.error) {
+            EXPECT_THAT(errors, IsEmpty()) << c.name;
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << c.name;
+            EXPECT_THAT(errors[0], testing::StartsWith(c.error)) << c.name;
+            EXPECT_GT(errors[0].size(), std::string_view(c.error).size()) << c.name << ": the reader says why";
+        }
     }
     EXPECT_EQ(Gold(), 5);
     EXPECT_EQ(UsedCodes(), "absent");
@@ -130,6 +139,43 @@ TEST_F(PromoCodes, OneRequestAtATimeAndAnEarlierRefusalStaysInView) {
     EXPECT_EQ(Gold(), 105);
     EXPECT_TRUE(game.IsShown("PromoReward"));
     EXPECT_EQ(Status(), "There is no such promo code.");
+}
+
+TEST_F(PromoCodes, ARedemptionRunsToItsEndWhenItsWindowClosesMidRequest) {
+    Open();
+    const auto closeMidRequest = [&](const std::string& code) {
+        game.Network().Hold("reedem.php");
+        Redeem(code);
+        game.Tap("PromoCodes/Close");
+        game.Step(2);
+        EXPECT_FALSE(game.IsShown("PromoCodes"));
+    };
+    const auto reopenIdle = [&](const char* when) {
+        game.Tap("PromoCodeButton");
+        EXPECT_TRUE(game.IsShown("PromoCodes")) << when;
+        EXPECT_TRUE(game.GetWidget("Redeem").Object().Get<Button>()->interactable) << when;
+    };
+
+    closeMidRequest("SPRING");
+    game.Network().Fail("reedem.php");
+    game.Step(2);
+    reopenIdle("after a failure");
+    EXPECT_EQ(Status(), "Error connecting to server.");
+
+    closeMidRequest("HOLESHOT");
+    game.Network().Reply("reedem.php", R"({"status":"success","prize":"Gold","message":"","amount":100})");
+    game.Step(2);
+    EXPECT_EQ(Gold(), 105);
+    EXPECT_EQ(UsedCodes(), R"(["HOLESHOT"])");
+    EXPECT_TRUE(game.IsShown("PromoReward"));
+    EXPECT_EQ(game.TextOf("PromoReward/ItemAmount"), "100");
+    game.Tap("PromoReward/Claim");
+    reopenIdle("after a prize");
+
+    game.Network().Forget();
+    Redeem("GREENLIGHT");
+    EXPECT_EQ(game.Network().Count("promoCode=GREENLIGHT"), 1);
+    EXPECT_EQ(game.Inventory().GetItemQuantity("RacerContainer"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "garage/rewards/promo_code_redeemer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "engine/storage/preferences.h"
@@ -25,6 +27,17 @@ bool IsSpace(char32_t c) {
 
 Label& PartOf(const SceneObject& card, std::string_view name) {
     return *Ref<Label>(Ref(card.Find(name))->Get<Label>());
+}
+
+// None, with the reader's message in the log, when the body is not a JSON object.
+std::optional<FlatReply> ReadReply(std::string_view body) {
+    try {
+        if (!ParseJson(body).is_object()) throw JsonError("the reply is not an object");
+    } catch (const JsonError& error) {
+        LogError("JSON parse error: {}", error.what());
+        return std::nullopt;
+    }
+    return FlatReply::Parse(body);
 }
 
 }  // namespace
@@ -58,7 +71,8 @@ void PromoCodeRedeemer::OnRedeemButtonClicked() {
     const std::optional<TextList> used = ReadUsedCodes();
     if (!used) return ShowError(Service<Translations>().Translate("Promo.Error.UnreadableList"));
     if (std::ranges::find(*used, code) != used->end()) return ShowError("Вы уже использовали этот промо код.");
-    StartTask(RedeemPromoCode(code));
+    // The window may close before the server answers: the redemption still grants, marks and ends.
+    StartLastingTask(RedeemPromoCode(code));
 }
 
 Task<> PromoCodeRedeemer::RedeemPromoCode(std::string promoCode) {
@@ -75,7 +89,7 @@ Task<> PromoCodeRedeemer::RedeemPromoCode(std::string promoCode) {
 }
 
 void PromoCodeRedeemer::ProcessResponse(const std::string& jsonResponse, const std::string& promoCode) {
-    const std::optional<FlatReply> reply = FlatReply::Parse(jsonResponse);
+    const std::optional<FlatReply> reply = ReadReply(jsonResponse);
     if (!reply) return ShowError("Invalid server response.");
     const RedeemResponse response = RedeemResponse::From(*reply);
 
@@ -85,6 +99,11 @@ void PromoCodeRedeemer::ProcessResponse(const std::string& jsonResponse, const s
     }
     const DataAsset* item = ItemManager::Instance->GetItemByFileName(response.prize);
     if (!item) return ShowError("Item not found.");
+    // A prize only ever gives: a reply that would take away is refused like one for an unknown item.
+    if (response.amount < 0) {
+        LogError("The server offered {} of \"{}\" for a promo code", response.amount, response.prize);
+        return ShowError("Item not found.");
+    }
     ShowReward(item, response.amount);
     InventoryManager::Instance->AddItem(response.prize, response.amount);
     MarkPromoCodeAsUsed(promoCode);
