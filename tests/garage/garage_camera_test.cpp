@@ -26,14 +26,14 @@ struct GarageCamera : testing::Test, TestGame {
 
 TEST_F(GarageCamera, ADragTurnsItAroundTheCar) {
     frameTime = 0.02f;
-    Orbit().sensitivity = 7.5f;
     const float yaw = Orbit().xRotation;
     Drag(Middle, Middle + Vec2(100, 0));
-    EXPECT_NEAR(Orbit().xRotation, yaw + 15, 0.01f);
+    // The garage turns it 15 degrees per pixel and second of frame time.
+    EXPECT_NEAR(Orbit().xRotation, yaw + 30, 0.01f);
 
     Advance(3);
     const SceneObject& camera = Orbit().Object();
-    EXPECT_LT(Angle(camera.Forward(), Euler({Orbit().yRotation, yaw + 15, 0}) * ForwardAxis), 0.1f);
+    EXPECT_LT(Angle(camera.Forward(), Euler({Orbit().yRotation, yaw + 30, 0}) * ForwardAxis), 0.1f);
     EXPECT_LT(
         glm::distance(camera.Position() + camera.Forward() * Orbit().distanceToTarget, Orbit().target->Position()),
         0.001f);

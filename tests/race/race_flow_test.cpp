@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/colliders.h"
 #include "engine/physics/physics_wheel.h"
 #include "engine/text/culture.h"
+#include "engine/ui/opacity_group.h"
+#include "engine/ui/widget.h"
 #include "player/booster_manager.h"
 #include "player/item_manager.h"
 #include "player/preference_keys.h"
@@ -171,8 +174,36 @@ TEST(Tutorial, ANewcomerWithSlowHandsWinsAndDrivesTheirPrizeToTheGarage) {
     game.Send(GamepadEvent{0, GamepadControl::ButtonWest, 1});
     EXPECT_THAT(game.TextOf("Race.Hint.Shift"), testing::HasSubstr("bumper"));
 
-    EXPECT_EQ(DriveRace(game, {.reaction = 0.5f, .usesNitrous = false}), ResultCode::Win);
-    EXPECT_FALSE(game.IsShown("Race.Hint.Shift") || game.IsShown("Race.Hint.Nitrous"));
+    // Each hint stands until the player's car reaches its volume on the strip, and has gone before the finish.
+    struct Hint {
+        const char* name;
+        float volumeFrom = 0;  // m down the strip
+        float goesAt = -1;     // the player's car then
+        bool goneBeforeFinish = false;
+    };
+    Hint hints[] = {{"Race.Hint.Shift"}, {"Race.Hint.Nitrous"}};
+    for (Hint& hint : hints) {
+        const SceneObject& object = game.GetWidget(hint.name).Object();
+        const auto* volume = object.Get<BoxCollider>();
+        ASSERT_TRUE(volume && volume->isTrigger) << hint.name;
+        hint.volumeFrom = object.TransformPoint(volume->center - volume->size / 2.0f).z;
+    }
+    const auto watch = [&] {
+        const float distance = PlayerCar().Object().Position().z;
+        const bool finished = RaceManager::Instance->PlayerRun().time > 0;
+        for (Hint& hint : hints) {
+            const Widget* widget = game.FindWidget(hint.name);
+            if (hint.goesAt < 0 && (!widget || widget->GetParts().opacity->alpha < 1)) hint.goesAt = distance;
+            if (!widget && !finished) hint.goneBeforeFinish = true;
+        }
+    };
+    EXPECT_EQ(DriveRace(game, {.reaction = 0.5f, .usesNitrous = false, .watch = watch}), ResultCode::Win);
+    constexpr float NoseAhead = 5;  // m, at most, from the car's position to its nose
+    for (const Hint& hint : hints) {
+        EXPECT_GT(hint.goesAt, hint.volumeFrom - NoseAhead) << hint.name;
+        EXPECT_LT(hint.goesAt, hint.volumeFrom) << hint.name;
+        EXPECT_TRUE(hint.goneBeforeFinish) << hint.name;
+    }
     EXPECT_FALSE(game.Prefs().HasKey(prefs::IsTutorialActive));
     EXPECT_EQ(game.Inventory().cars, (OwnedCars{{"Fiastro", {}}}));
 
