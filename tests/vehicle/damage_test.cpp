@@ -117,6 +117,40 @@ TEST(Damage, AHardCrashDentsBreaksLoosensAndWeakensAndARestoreRepairsItAll) {
     }
 }
 
+TEST(Damage, ASmoothRestoreCutShortBySwitchingTheCarOffLeavesItsBodyAsItWas) {
+    struct Case {
+        bool kinematic;  // before the restore
+        bool restartedFirst;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "kinematic " << c.kinematic << ", restarted " << c.restartedFirst);
+        TestStrip strip("marlow");
+        CarController& car = strip.car;
+        VehicleDamageController& damage = DamageOf(car);
+        strip.Advance(0.5f);
+        const float resting = strip.Position().y;
+        car.RB().SetKinematic(c.kinematic);
+        car.RestoreVehicle();
+        strip.Step(6);
+        if (c.restartedFirst) {
+            car.RestoreVehicle();
+            strip.Step(3);
+        }
+        ASSERT_TRUE(damage.IsRestoring());
+        ASSERT_TRUE(car.RB().IsKinematic());
+        ASSERT_GT(strip.Position().y, resting + 0.2f) << "being lifted";
+
+        car.Object().SetActive(false);
+        car.Object().SetActive(true);
+        EXPECT_FALSE(damage.IsRestoring());
+        EXPECT_EQ(car.RB().IsKinematic(), c.kinematic);
+        if (c.kinematic) continue;
+        strip.Advance(2);
+        EXPECT_NEAR(strip.Position().y, resting, 0.02f) << "it drops back onto its wheels";
+        EXPECT_TRUE(car.VehicleIsGrounded());
+    }
+}
+
 TEST(Damage, BreakingGlassIsHeardOnceForEachKindInHalfASecond) {
     TestStrip strip("fiastro");
     std::vector<std::string> heard;

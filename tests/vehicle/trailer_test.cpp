@@ -2,8 +2,10 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/test_strip.h"
 #include "support/test_trailer.h"
+#include "vehicle/lights/car_lamps.h"
 #include "vehicle/lights/car_lighting.h"
 #include "vehicle/trailer/trailer_controller.h"
 #include "vehicle/wheel/wheel.h"
@@ -17,12 +19,28 @@ constexpr int HitchLayer = 20;
 const Vec3 StandDown{0, 0.25f, 1.7f};
 const Vec3 StandUp{0, 0.6f, 1.7f};
 
+const std::string_view LampNames[] = {"Lamp_Main_L",    "Lamp_Main_R",    "Lamp_Brake_L", "Lamp_Brake_R",
+                                      "Lamp_Reverse_L", "Lamp_Reverse_R", "Lamp_Turn_FL", "Lamp_Turn_RL",
+                                      "Lamp_Turn_FR",   "Lamp_Turn_RR"};
+
+// Marker lamps at the front corners of the box and a full set at its back, made into lamps as a car's are.
+void AddLamps(SceneObject& root) {
+    const std::shared_ptr<const Mesh> lens = Mesh::Box(Vec3(0.08f));
+    for (const std::string_view name : LampNames) {
+        SceneObject& node = root.AddChild(std::string(name));
+        const bool front = name.starts_with("Lamp_Main") || name.starts_with("Lamp_Turn_F");
+        const bool left = name.ends_with("L");
+        node.SetLocalPosition({left ? -0.7f : 0.7f, 0.6f, front ? 1.3f : -1.3f});
+        node.Add<MeshRenderer>(lens, std::vector<SharedMaterial>{Share({.name = std::string(name)})});
+    }
+    AddCarLamps(root);
+}
+
 // A two-wheeled box of 300 kg whose drawbar ends 2 m ahead of its middle. Standing, its nose rests on the stand.
 TrailerController& BuildTrailer(SceneObject& parent, Vec3 hitchAt, bool withStand = true) {
     SceneObject& root = parent.AddInactiveChild("Trailer");
     root.SetPosition(hitchAt - Vec3(0, 0.5f, 2));
     root.Add<RigidBody>().SetMass(300);
-    root.Add<CarLighting>();
     auto& trailer = root.Add<TrailerController>();
 
     SceneObject& box = root.AddChild("Box");
@@ -32,6 +50,7 @@ TrailerController& BuildTrailer(SceneObject& parent, Vec3 hitchAt, bool withStan
     trailer.COM->SetLocalPosition({0, 0.7f, 0.3f});
 
     AddTrailerHitch(trailer, {0, 0.5f, 2}, HitchLayer);
+    AddLamps(root);
 
     if (withStand) {
         SceneObject& stand = root.AddChild("Stand");
@@ -148,6 +167,58 @@ TEST_F(TrailerTest, RepeatsTheCarsLampsWhileItIsHitched) {
 
     car.TryConnectDisconnectTrailer();
     EXPECT_EQ(lighting.AdditionalLighting(), nullptr);
+}
+
+TEST_F(TrailerTest, TakesUpTheCarsLampsWhenHitchedAndKeepsInStepWithThem) {
+    CarLighting& lighting = *car.Object().Get<CarLighting>();
+    TrailerController& trailer = BuildTrailer(strip.Scene(), ball().Position() - Vec3(0, 0, 0.3f));
+    strip.Advance(0.5f);
+    CarLighting& towed = *trailer.CarLighting;
+    ASSERT_EQ(towed.MainLights.size(), 2);
+    const auto lit = [](const Component& vehicle, std::string_view lamp) {
+        return vehicle.Object().Find(lamp)->Get<LightObject>()->LightIsOn();
+    };
+    // Blinking lamps are compared by the signal they give.
+    const auto expectInStep = [&](std::string_view after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(towed.MainLightsIsOn(), lighting.MainLightsIsOn());
+        EXPECT_EQ(towed.CurrentTurnsState(), lighting.CurrentTurnsState());
+        for (const std::string_view lamp : LampNames) {
+            if (!lamp.starts_with("Lamp_Turn")) {
+                EXPECT_EQ(lit(trailer, lamp), lit(car, lamp)) << lamp;
+            }
+        }
+    };
+
+    lighting.SetLights(CarLightType::Brake, true);
+    lighting.SwitchMainLights();
+    car.SetCurrentGear(-1);
+    lighting.TurnsEnable(TurnsStates::Left);
+    car.TryConnectDisconnectTrailer();
+    ASSERT_EQ(car.ConnectedTrailer(), &trailer);
+    EXPECT_TRUE(lit(trailer, "Lamp_Main_L") && lit(trailer, "Lamp_Brake_R") && lit(trailer, "Lamp_Reverse_L"));
+    EXPECT_TRUE(lit(trailer, "Lamp_Turn_RL"));
+    EXPECT_FALSE(lit(trailer, "Lamp_Turn_RR"));
+    expectInStep("connecting");
+
+    lighting.SwitchMainLights();
+    expectInStep("the lights pressed");
+    EXPECT_FALSE(lit(trailer, "Lamp_Main_R"));
+    lighting.TurnsEnable(TurnsStates::Left);
+    expectInStep("the left signal pressed again");
+    EXPECT_EQ(towed.CurrentTurnsState(), TurnsStates::Off);
+    strip.Advance(1.2f);
+    EXPECT_FALSE(lit(trailer, "Lamp_Turn_FL") || lit(trailer, "Lamp_Turn_RL")) << "it does not blink on";
+    lighting.TurnsEnable(TurnsStates::Alarm);
+    car.SetCurrentGear(1);
+    lighting.SetLights(CarLightType::Brake, false);
+    expectInStep("the hazards on, in gear and off the brake");
+    EXPECT_FALSE(lit(trailer, "Lamp_Brake_L") || lit(trailer, "Lamp_Reverse_R"));
+
+    car.TryConnectDisconnectTrailer();
+    EXPECT_EQ(towed.CurrentTurnsState(), TurnsStates::Off);
+    for (const std::string_view lamp : LampNames) EXPECT_FALSE(lit(trailer, lamp)) << lamp << ": let go, it goes dark";
+    EXPECT_THAT(strip.log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(TrailerTest, TearsOffWhenTheHitchIsOverloaded) {

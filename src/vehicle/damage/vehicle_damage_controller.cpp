@@ -249,13 +249,24 @@ Quat VehicleDamageController::Upright() const {
     return AngleAxis(Yaw(m_RB->Rotation()), UpAxis);
 }
 
+// Switching the object off ends its tasks: a restore cut short there leaves the body as it found it.
+void VehicleDamageController::OnDisable() {
+    if (!IsRestoring()) ReleaseBody();
+}
+
+void VehicleDamageController::ReleaseBody() {
+    if (!kinematicBeforeLift_) return;
+    const bool kinematic = *kinematicBeforeLift_;
+    kinematicBeforeLift_.reset();
+    if (m_RB) m_RB->SetKinematic(kinematic);
+}
+
 void VehicleDamageController::RestoreCar() {
     if (!isInited_) return;
-    const bool wasRestoring = IsRestoring();
     StopTasks();
     restore_ = {};
     damageQueue_.clear();
-    if (wasRestoring) m_RB->SetKinematic(false);
+    ReleaseBody();
     if (SmoothMeshRestore && Object().IsActiveInHierarchy()) {
         restore_ = StartTask(RestoreSmoothly());
     } else {
@@ -281,6 +292,7 @@ Task<> VehicleDamageController::RestoreSmoothly() {
     body.SetVelocity(Vec3(0));
     body.SetAngularVelocity(Vec3(0));
     if (MoveCarWhileRestoring) {
+        kinematicBeforeLift_ = body.IsKinematic();
         body.SetKinematic(true);
         const Vec3 fromPosition = body.Position();
         const Quat fromRotation = body.Rotation();
@@ -321,6 +333,7 @@ Task<> VehicleDamageController::RestoreSmoothly() {
 
     StraightenMeshes();
     RestoreParts(false);
+    kinematicBeforeLift_.reset();
     body.SetKinematic(false);
     restore_ = {};
 }

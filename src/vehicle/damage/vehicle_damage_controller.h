@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/core/curve.h"
@@ -84,6 +85,7 @@ public:
 
     void Awake() override;
     void FixedUpdate(float step) override;
+    void OnDisable() override;
 
     // A collision that began, or goes on, of the vehicle or one of its loose parts.
     void OnVehicleCollision(const engine::Collision& collision, bool goesOn);
@@ -113,6 +115,8 @@ private:
     void RestoreParts(bool detachables);
     void RestoreImmediately();
     engine::Task<> RestoreSmoothly();
+    // Gives the body back the kinematic flag it had before a restore lifted it.
+    void ReleaseBody();
     engine::Quat Upright() const;
     float Falloff(float distance, float radius) const;
 
@@ -128,6 +132,7 @@ private:
     float initialMass_ = 0;
     bool needFinalizeInThisFrame_ = false;
     engine::TaskHandle restore_;
+    std::optional<bool> kinematicBeforeLift_;  // while a restore holds the body kinematic
 };
 
 }  // namespace Vantor

@@ -28,6 +28,19 @@ void CarLighting::SetCar(CarController* car) {
     if (car_) car_->OnChangeGearAction.Subscribe(this, &CarLighting::OnChangeGear);
 }
 
+void CarLighting::SetAdditionalLighting(CarLighting* lighting) {
+    additionalLighting_ = lighting;
+    if (lighting) lighting->TakeStateOf(*this);
+}
+
+// The signals toggle, so only a different one is given.
+void CarLighting::TakeStateOf(const CarLighting& lead) {
+    SetActiveMainLights(lead.mainLightsIsOn_);
+    SetActiveBrake(lead.brakeLightsOn_);
+    SetActiveReverse(lead.reverseLightsOn_);
+    if (currentTurnsState_ != lead.currentTurnsState_) TurnsEnable(lead.currentTurnsState_);
+}
+
 void CarLighting::Start() {
     CollectLights();
     SetCar(Object().Get<CarController>());
@@ -87,12 +100,14 @@ void CarLighting::SetActiveMainLights(bool on) {
 }
 
 void CarLighting::SetActiveBrake(bool on) {
+    brakeLightsOn_ = on;
     SwitchGroup(BrakeLights, on);
     ActionExtentions::SafeInvoke(OnSetActiveLight, CarLightType::Brake, on);
     if (additionalLighting_) additionalLighting_->SetActiveBrake(on);
 }
 
 void CarLighting::SetActiveReverse(bool on) {
+    reverseLightsOn_ = on;
     SwitchGroup(ReverseLights, on);
     ActionExtentions::SafeInvoke(OnSetActiveLight, CarLightType::Reverse, on);
     if (additionalLighting_) additionalLighting_->SetActiveReverse(on);
@@ -158,7 +173,7 @@ void CarLighting::SetTurns(TurnsStates state, bool on) {
 }
 
 void CarLighting::SwithOffAllLights() {
-    mainLightsIsOn_ = false;
+    mainLightsIsOn_ = brakeLightsOn_ = reverseLightsOn_ = false;
     SwitchGroup(MainLights, false);
     SwitchGroup(BrakeLights, false);
     SwitchGroup(ReverseLights, false);

@@ -33,7 +33,8 @@ public:
     CarController* Car() const { return car_.Get(); }
     void SetCar(CarController* car);
     CarLighting* AdditionalLighting() const { return additionalLighting_.Get(); }
-    void SetAdditionalLighting(CarLighting* lighting) { additionalLighting_ = lighting; }
+    // The chained lighting takes up this one's lamps as they are, so that the toggling commands keep both alike.
+    void SetAdditionalLighting(CarLighting* lighting);
 
     bool InBrake() const { return inBrake_; }
     bool MainLightsIsOn() const { return mainLightsIsOn_; }
@@ -62,11 +63,15 @@ private:
     void SetTurns(TurnsStates state, bool on);
     engine::Task<> Blink(TurnsStates state);
     void SwitchGroup(std::vector<engine::Ref<LightObject>>& lights, bool on);
+    void TakeStateOf(const CarLighting& lead);
 
     engine::Ref<CarController> car_;
     engine::Ref<CarLighting> additionalLighting_;
     bool inBrake_ = false;
     bool mainLightsIsOn_ = false;
+    // The brake and reverse lamps as last switched, by the pedal, the gear or a command.
+    bool brakeLightsOn_ = false;
+    bool reverseLightsOn_ = false;
     engine::TaskHandle blink_;
     std::vector<engine::Ref<LightObject>> activeTurns_;
     TurnsStates currentTurnsState_ = TurnsStates::Off;
