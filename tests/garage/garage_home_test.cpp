@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/world.h"
+#include "player/preference_keys.h"
 #include "support/test_game.h"
 
 using namespace engine;
@@ -84,6 +85,28 @@ TEST(GarageHome, PopupsThatAreDueTogetherComeOneAtATime) {
     early.SetActive(false);
     game.Step();
     EXPECT_TRUE(late.IsActiveInHierarchy());
+}
+
+TEST(GarageHome, TheNicknamePromptHasNoWayOutButANicknameTheServerTakes) {
+    TestGame game;
+    game.Prefs().SetInt(prefs::AgreementAccepted, 1);
+    game.Network().Reply("action=set", R"({"status":"Taken","nickname":""})");
+    game.OpenGarage({.settledIn = false});
+    game.Step(2);
+    ASSERT_TRUE(game.IsShown("SetNickname"));
+    EXPECT_FALSE(game.IsShown("SetNickname/Close"));
+    game.TapAt({4, 4});  // the shade around it
+    game.Type("NicknameInput", "Ace");
+    game.Tap("SubmitNickname");
+    game.Step(2);
+    EXPECT_EQ(game.TextOf("NicknameError"), "Taken");
+    EXPECT_TRUE(game.IsShown("SetNickname"));
+
+    game.Network().Forget();
+    game.Tap("SubmitNickname");
+    game.Step(2);
+    EXPECT_FALSE(game.IsShown("SetNickname"));
+    EXPECT_EQ(game.TextOf("TopBar/Nickname"), "Ace");
 }
 
 TEST(GarageHome, ScreensFitEveryShapeInBothLanguages) {

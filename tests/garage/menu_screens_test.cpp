@@ -29,9 +29,9 @@ void ReplyWithAFullLeaderboard(TestGame& game) {
 
 TEST(MenuScreens, FitEveryShapeInBothLanguages) {
     const std::vector<std::string> route = {
-        "Agreement/Accept", "SetNickname/Close", "ChannelInvitation/Close", "SettingsButton",    "RegionButton",
-        "Region/Close",     "Settings/Close",    "LeaderboardButton",       "Leaderboard/Close", "OffersButton",
-        "Offers/OfferCard", "Offer/Take",        "OfferTaken/Claim",        "Offers/Close"};
+        "Agreement/Accept", "SubmitNickname", "ChannelInvitation/Close", "SettingsButton",    "RegionButton",
+        "Region/Close",     "Settings/Close", "LeaderboardButton",       "Leaderboard/Close", "OffersButton",
+        "Offers/OfferCard", "Offer/Take",     "OfferTaken/Claim",        "Offers/Close"};
     for (const char* language : {"en", "ru"}) {
         for (const int width : {960, 1280, 1600}) {
             TestGame game({.language = language, .size = {width, 720}});
@@ -42,6 +42,7 @@ TEST(MenuScreens, FitEveryShapeInBothLanguages) {
             ASSERT_THAT(game.LayoutProblems(), IsEmpty()) << language << width;
             for (const std::string& target : route) {
                 if (target == "ChannelInvitation/Close" && std::string(language) != "ru") continue;
+                if (target == "SubmitNickname") game.Type("NicknameInput", "Ace");
                 game.Tap(target);
                 game.Advance(0.3f);
                 ASSERT_THAT(game.LayoutProblems(), IsEmpty()) << language << width << " after " << target;

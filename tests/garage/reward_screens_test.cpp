@@ -21,7 +21,7 @@ void OpenWithEveryPopupDue(TestGame& game) {
 }
 
 TEST(RewardScreens, PopupsComeOneAtATimeAndEveryScreenFitsEveryShapeInBothLanguages) {
-    const std::vector<std::string> route = {"SubmitNickname",  "SetNickname/Close",      "LevelReward/Claim",
+    const std::vector<std::string> route = {"SubmitNickname",  "SubmitNickname",         "LevelReward/Claim",
                                             "ClaimDailyPrize", "DailyPrizeReward/Claim", "PromoCodeButton",
                                             "Redeem",          "PromoReward/Claim",      "PromoCodes/Close",
                                             "ProfileButton",   "Profile.Tab.Cars",       "Profile.Tab.Boxes",
@@ -30,8 +30,13 @@ TEST(RewardScreens, PopupsComeOneAtATimeAndEveryScreenFitsEveryShapeInBothLangua
         for (const int width : {960, 1280, 1600}) {
             TestGame game({.language = language, .size = {width, 720}});
             OpenWithEveryPopupDue(game);
+            int submits = 0;
             for (const std::string& target : route) {
-                if (target == "SubmitNickname") game.Type("NicknameInput", std::string(21, 'a'));
+                if (target == "SubmitNickname") {
+                    // Refused for one letter too many, then taken.
+                    game.GetWidget("NicknameInput").Object().Get<TextField>()->SetText("");
+                    game.Type("NicknameInput", submits++ == 0 ? std::string(21, 'a') : "Ace");
+                }
                 if (target == "Redeem") game.Type("PromoCodeInput", "holeshot");
                 if (game.IsShown("SetNickname")) {
                     for (const char* later : {"LevelReward", "DailyPrize", "DailyPrizeReward"})

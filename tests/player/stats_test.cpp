@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "player/stats_manager.h"
@@ -35,6 +36,36 @@ TEST(Statistics, AddUpAndComeBackFromTheServerAfterTheSaveIsLost) {
     EXPECT_EQ(Stats().GetWinCount(), 2);
     EXPECT_EQ(Stats().GetSpeedRecord(), 210.5f);
     EXPECT_EQ(Stats().GetContainerOpenCount("RacerContainer"), 2);
+}
+
+// A float widened to double would read 187.3000030517578. Earlier versions sent that, and it must still load.
+TEST(Statistics, TheSpeedRecordTravelsAsTheShortestTextOfItsFloat) {
+    const struct {
+        float record;
+        const char* sent;
+    } cases[] = {{187.3f, "187.3"}, {0.1f, "0.1"}, {333.33334f, "333.33334"}, {3.4028235e38f, "3.4028235e+38"}};
+    for (const auto& c : cases) {
+        TestGame game;
+        game.OpenManagersOnly();
+        Stats().AddRaceStat(1, 1, 0, 0, c.record);
+        game.App().SetPaused(true);
+        game.Step(2);
+        const auto uploads = game.Network().Requests("action=sync_stats");
+        ASSERT_EQ(uploads.size(), 1u);
+        EXPECT_THAT(FormField(uploads[0], "stats"),
+                    testing::Optional(testing::HasSubstr(fmt::format(R"("speedRecord":{}}})", c.sent))));
+    }
+
+    TestGame game;
+    game.Network().Reply("action=get_stats", R"({"success":true,"stats":{"races":{"total":4,"wins":1,"losses":3,)"
+                                             R"("draws":0,"speedRecord":187.3000030517578},"containers":{}}})");
+    game.OpenManagersOnly();
+    game.Step(2);
+    EXPECT_EQ(Stats().GetSpeedRecord(), 187.3f);
+    game.App().SetPaused(true);
+    game.Step(2);
+    EXPECT_THAT(FormField(game.Network().Requests("action=sync_stats").at(0), "stats"),
+                testing::Optional(testing::HasSubstr(R"("speedRecord":187.3})")));
 }
 
 TEST(Statistics, TheServersCopyWinsOnlyWithMoreRaces) {

@@ -36,14 +36,14 @@ TEST(Agreement, AcceptingIsSavedAtOnceAndReported) {
     EXPECT_EQ(game.Prefs().GetInt(prefs::AgreementAccepted), 1);
 }
 
-TEST(Agreement, ClosingPutsItOffUntilTheNextVisit) {
+TEST(Agreement, HasNoWayOutButAccepting) {
     TestGame game;
     game.OpenGarage({.settledIn = false});
-    game.Tap("Agreement/Close");
-    EXPECT_FALSE(game.IsShown("Agreement"));
-    game.Restart();
-    game.OpenGarage({.settledIn = false});
+    EXPECT_FALSE(game.IsShown("Agreement/Close"));
+    game.TapAt({4, 4});  // the shade around it
+    game.Step();
     EXPECT_TRUE(game.IsShown("Agreement"));
+    EXPECT_FALSE(game.IsShown("SetNickname"));
 }
 
 TEST(Agreement, ComesBeforeTheChannelInvitation) {
@@ -56,8 +56,9 @@ TEST(Agreement, ComesBeforeTheChannelInvitation) {
 
     game.Tap("Agreement/Accept");
     game.Step();
-    game.Tap("SetNickname/Close");  // the nickname comes between them
-    game.Step();
+    game.Type("NicknameInput", "Ace");  // the nickname comes between them
+    game.Tap("SubmitNickname");
+    game.Step(2);
     EXPECT_TRUE(game.IsShown("ChannelInvitation"));
 }
 

@@ -27,7 +27,9 @@ void AddTerms(Parent parent) {
 }  // namespace
 
 void AddAgreement(GarageHome& home) {
-    const WindowParts window = ModalWindow(home.PopupSlot(Popup::Agreement), "Agreement", "Agreement.Title");
+    // Shown until the player accepts it; nothing else closes it.
+    const WindowPartsWithoutClose window =
+        ModalWindowWithoutClose(home.PopupSlot(Popup::Agreement), "Agreement", "Agreement.Title");
     SceneObject& columns = Row(window.body, {.gap = LargeGap, .align = Align::Start});
     AddRandomCar(columns);
     AddTerms(columns);

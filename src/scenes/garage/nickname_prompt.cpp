@@ -8,8 +8,9 @@ using namespace theme;
 
 // The player's own words are shown as they stand: no label of the theme reads markup.
 void AddNicknamePrompt(GarageHome& home) {
-    const WindowParts window =
-        ModalWindow(home.PopupSlot(Popup::Nickname), "SetNickname", "Garage.SetNickname.Title", WindowSize::Small);
+    // Open until the server takes a nickname; nothing else closes it.
+    const WindowPartsWithoutClose window = ModalWindowWithoutClose(home.PopupSlot(Popup::Nickname), "SetNickname",
+                                                                   "Garage.SetNickname.Title", WindowSize::Small);
     Icon(Row(window.body, {.justify = Align::Center}), "profile", {.size = Vec2(LargeIcon)}, BrightAccent);
     Text(window.body, "Garage.SetNickname.Text", Body.Wrapped().Centered());
     TextField& field = InputField(window.body, "Garage.SetNickname.Placeholder", {.name = "NicknameInput"});

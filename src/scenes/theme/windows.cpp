@@ -53,9 +53,12 @@ void ClosesOnClick(Button& button, SceneObject& root) {
     button.Clicked.Subscribe(&root, [&root] { root.SetActive(false); });
 }
 
-}  // namespace
+struct Shell {
+    WindowPartsWithoutClose parts;
+    SceneObject& titleBar;
+};
 
-WindowParts ModalWindow(Parent parent, std::string name, const Words& title, WindowSize size, int layer) {
+Shell WindowShell(Parent parent, std::string name, const Words& title, WindowSize size, int layer) {
     SceneObject& root = ScreenCanvas(parent, std::move(name), layer);
     root.SetActive(false);
     SceneObject& frame = Frame(root, size);
@@ -64,12 +67,23 @@ WindowParts ModalWindow(Parent parent, std::string name, const Words& title, Win
     TitleStripes(bar);
     Label& heading = Text(bar, title, Title, {.name = "WindowTitle"});
     SceneObject& header = Row(bar, {.name = "Header", .flex = Wide, .justify = Align::End});
-    Button& close = IconButton(bar, "close", {.name = "Close"});
-    ClosesOnClick(close, root);
 
     Shape(frame, {.color = Accent, .fadeTo = Accent.WithAlpha(0), .fadeAxis = AxisX}, {.name = "Rule", .size = {0, 2}});
     SceneObject& body = Column(frame, {.name = "Body", .flex = Fill, .padding = Vec2(0, SmallGap)});
-    return {root, header, body, heading, close};
+    return {{root, header, body, heading}, bar};
+}
+
+}  // namespace
+
+WindowParts ModalWindow(Parent parent, std::string name, const Words& title, WindowSize size, int layer) {
+    const Shell shell = WindowShell(parent, std::move(name), title, size, layer);
+    Button& close = IconButton(shell.titleBar, "close", {.name = "Close"});
+    ClosesOnClick(close, shell.parts.root);
+    return {shell.parts, close};
+}
+
+WindowPartsWithoutClose ModalWindowWithoutClose(Parent parent, std::string name, const Words& title, WindowSize size) {
+    return WindowShell(parent, std::move(name), title, size, WindowLayer).parts;
 }
 
 DialogParts ConfirmDialog(Parent parent, std::string name, const Words& title, const Words& message,

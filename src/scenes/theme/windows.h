@@ -11,18 +11,24 @@ enum class WindowSize {
     Full,    // the whole screen; nothing behind it is drawn, which also makes it the cheapest
 };
 
-struct WindowParts {
+struct WindowPartsWithoutClose {
     engine::SceneObject& root;    // activate it to open the window
-    engine::SceneObject& header;  // a row between the title and the close button, for tabs or balances
+    engine::SceneObject& header;  // a row right of the title, for tabs or balances
     engine::SceneObject& body;    // a column
     engine::Label& title;
-    engine::Button& close;  // named "Close"; it deactivates the root
+};
+
+struct WindowParts : WindowPartsWithoutClose {
+    engine::Button& close;  // named "Close", right of the header; it deactivates the root
 };
 
 // Built closed, under any object. It is a canvas of its own that blocks the whole screen; within a layer, the window
 // opened last is in front.
 WindowParts ModalWindow(Parent parent, std::string name, const Words& title, WindowSize size = WindowSize::Medium,
                         int layer = WindowLayer);
+// The same for a question that the player must answer: only the window's own buttons can close it.
+WindowPartsWithoutClose ModalWindowWithoutClose(Parent parent, std::string name, const Words& title,
+                                                WindowSize size = WindowSize::Medium);
 
 struct DialogParts {
     WindowParts window;
