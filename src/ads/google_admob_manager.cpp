@@ -64,9 +64,11 @@ void GoogleAdMobManager::RegisterEventHandlers(RewardedAd& ad) {
             LoadRewardedAd();
         });
     });
-    ad.OnAdFullScreenContentFailed.Subscribe(this, [post](std::optional<AdError> error) {
-        post([error] {
+    // An advertisement that failed to show cannot be shown again: the next one replaces it.
+    ad.OnAdFullScreenContentFailed.Subscribe(this, [post, this](std::optional<AdError> error) {
+        post([this, error] {
             if (error) LogError("Rewarded ad failed to open full screen content: {}", error->GetMessage());
+            LoadRewardedAd();
         });
     });
 }

@@ -8,9 +8,9 @@
 #include "services/google_mobile_ads.h"
 
 // Keeps one AdMob rewarded advertisement loaded for the ads centre, where the region is not "Russia". It retries a
-// failed load every reloadInterval, reports each load to the ads centre and loads the next when one is closed. The
-// network may call back from any thread: every callback only posts its work to the main thread. It ends with its
-// scene; disabled before its first frame, it loads nothing.
+// failed load every reloadInterval, reports each load to the ads centre and loads the next when one is closed or fails
+// to show. The network may call back from any thread: every callback only posts its work to the main thread. It ends
+// with its scene; disabled before its first frame, it loads nothing.
 class GoogleAdMobManager : public engine::Component {
 public:
     static inline engine::Ref<GoogleAdMobManager> Instance;  // set only by the adapter

@@ -214,9 +214,8 @@ TEST(AdsCentre, StartsTheCooldownWithoutPayWhenTheAdCannotShow) {
     const struct {
         const char* region;
         const char* failure;
-        int loadsAfterwards;  // AdMob loads no replacement for an advertisement that failed to show
-    } cases[] = {{regions::Other, "Rewarded ad failed to open full screen content: ", 0},
-                 {regions::Russia, "Failed to show Yandex rewarded ad: ", 1}};
+    } cases[] = {{regions::Other, "Rewarded ad failed to open full screen content: "},
+                 {regions::Russia, "Failed to show Yandex rewarded ad: "}};
     for (const auto& c : cases) {
         AdsCentre game(c.region);
         game.Network(c.region).faults.showFails = true;
@@ -226,7 +225,7 @@ TEST(AdsCentre, StartsTheCooldownWithoutPayWhenTheAdCannotShow) {
         game.Advance(1);
         EXPECT_FALSE(game.IsShown("AdPlaceholder"));
         EXPECT_TRUE(game.log.Has(c.failure)) << c.region;
-        EXPECT_EQ(game.log.Count("Loading"), c.loadsAfterwards) << c.region;
+        EXPECT_EQ(game.log.Count("Loading"), 1) << c.region << ": a replacement";
         EXPECT_THAT(game.TextOf("WatchAd"), StartsWith("04:5"));
         EXPECT_EQ(game.Gold(), 0);
         EXPECT_THAT(game.AnalyticsEvents(), IsEmpty());

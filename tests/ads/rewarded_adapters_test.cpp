@@ -6,6 +6,7 @@
 
 using namespace engine;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -30,6 +31,39 @@ TEST(RewardedAdapters, LoadNothingWhileDisabledAndStartWhenEnabled) {
     EXPECT_EQ(game.log.Count("Loading Yandex rewarded ad..."), 1);
     EXPECT_TRUE(yandex.rewardedAd);
     EXPECT_FALSE(adMob.rewardedAd);
+}
+
+TEST(RewardedAdapters, AdMobReplacesAnAdThatFailedToShow) {
+    TestGame game;
+    game.OpenManagersOnly();
+    auto& network = game.Service<google_ads::MobileAds>();
+    network.faults.showFails = true;
+    SceneObject& object = game.Scene().AddInactiveChild("AdMob");
+    auto& adMob = object.Add<GoogleAdMobManager>();
+    int rewards = 0;
+    adMob.OnRewardEarned.Subscribe(&game.Scene(), [&] { ++rewards; });
+    object.SetActive(true);
+    game.Advance(LoadTime + 0.1f);
+    const std::shared_ptr<google_ads::RewardedAd> failed = adMob.rewardedAd;
+    ASSERT_TRUE(failed);
+
+    game.log.Clear();
+    adMob.ShowRewardedAd();
+    game.Advance(0.1f);
+    EXPECT_TRUE(game.log.Has("Rewarded ad failed to open full screen content: The advertisement could not be shown."));
+    EXPECT_EQ(game.log.Count("Loading rewarded ad..."), 1);
+    EXPECT_FALSE(adMob.rewardedAd) << "the advertisement that failed is released";
+    game.Advance(LoadTime);
+    ASSERT_TRUE(adMob.rewardedAd);
+    EXPECT_NE(adMob.rewardedAd.get(), failed.get());
+    EXPECT_TRUE(adMob.rewardedAd->CanShowAd());
+
+    network.faults.showFails = false;
+    adMob.ShowRewardedAd();
+    game.Advance(network.rewardTime + 0.5f);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_THAT(game.log.Errors(),
+                testing::ElementsAre(StartsWith("Rewarded ad failed to open full screen content: ")));
 }
 
 TEST(RewardedAdapters, DropAnswersThatComeAfterTheirSceneHasGone) {

@@ -113,6 +113,29 @@ TEST_F(Music, SwitchingTheGarageOffFadesAndPausesAndOnResumesWhereItWas) {
     EXPECT_TRUE(Player().IsLoopRunning());
 }
 
+TEST_F(Music, SwitchingTheGarageBackOnWithinItsFadeOutKeepsPlayingAtFullVolume) {
+    game.OpenGarage();
+    game.Advance(3);
+    OpenSettings();
+    const float length = Source().clip.Duration();
+
+    game.Tap("Settings/GarageMusic/Switch");
+    game.Advance(0.5f);
+    ASSERT_LT(Source().volume, 0.6f);
+    game.Tap("Settings/GarageMusic/Switch");
+    ASSERT_TRUE(SwitchOf("GarageMusic").IsOn());
+    EXPECT_EQ(Source().volume, 1.0f);
+    const float position = Source().PlaybackTime();
+    game.Advance(2);
+    EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_EQ(Source().volume, 1.0f);
+    EXPECT_NEAR(Source().PlaybackTime(), position + 2, 0.1f) << "the track plays on without a break";
+
+    game.frameTime = 0.1f;
+    EXPECT_TRUE(game.StepUntil([&] { return Player().CurrentTrackIndex() == 1; }, length)) << "the next track follows";
+    EXPECT_TRUE(Source().IsPlaying());
+}
+
 TEST_F(Music, WithBothSwitchesOffTheLoopHoldsItsTrackUntilOneIsOn) {
     game.Prefs().SetString(Settings,
                            R"({"garageVolume":0.8,"raceVolume":0.4,"isGarageMusicOn":false,"isRaceMusicOn":false})");

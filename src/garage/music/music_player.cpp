@@ -82,8 +82,13 @@ void MusicPlayer::ApplyMusicSettings() {
     const std::string& scene = ActiveSceneName();
     if (!ShouldPlayMusic(scene)) {
         StartFade(FadeOutAndPause(FadeDuration));
+        fadeOutTask_ = fadeTask_;
         StopPlaybackLoop();
     } else if (audioSource->IsPlaying()) {
+        if (fadeOutTask_) {  // switched back on before the fade-out could pause it: the track plays on
+            fadeOutTask_.Stop();
+            StartPlaybackLoop();
+        }
         audioSource->volume = GetTargetVolume(scene);
     } else {
         StartFade(FadeIn(GetTargetVolume(scene), FadeDuration));

@@ -69,4 +69,5 @@ private:
     bool awaitsOwnScene_ = true;  // the scene that creates the player announces itself once more
     engine::SubscriptionHandle sceneChanges_;
     engine::TaskHandle fadeTask_;
+    engine::TaskHandle fadeOutTask_;  // fadeTask_, while that is a fade-out
 };
