@@ -9,6 +9,7 @@
 #include "player/preference_keys.h"
 #include "race/disappearing_text.h"
 #include "scenes/race/desert_strip.h"
+#include "scenes/race/touch_controls.h"
 #include "scenes/theme/theme.h"
 
 using namespace engine;
@@ -66,7 +67,10 @@ void DisappearAt(DisappearingText& hint, float distance) {
 
 void AddRaceHints(SceneObject& root) {
     SceneObject& screen = ScreenCanvas(root, "Hints");
-    SceneObject& list = Column(screen, {.pin = Top, .margin = {0, 80}, .gap = SmallGap, .align = Align::Center});
+    // Centred between the tray of the touch controls and its mirror image; a hint too long for that shrinks its text.
+    const float clearance = root.GetWorld().Service<Device>().IsMobile() ? TrayClearance : Gap;
+    SceneObject& list =
+        Column(screen, {.flex = Wide, .pin = Top, .margin = {clearance, 80}, .gap = SmallGap, .align = Align::Center});
     AddHint(list, "race", "Race.Hint.Start").Action = DisappearAction::OnGearChange;
     if (!root.GetWorld().Service<Preferences>().HasKey(prefs::IsTutorialActive)) return;
     DisappearAt(AddHint(list, "gear_up", "Race.Hint.Shift"), 220);

@@ -122,25 +122,32 @@ void AddDeveloperButtons(SceneObject& grid, MobileUI& ui) {
     ui.ConnectTrailerBtn = IconButton(grid, "trailer");
 }
 
-// The tray hangs from the top edge above its handle, so that sliding up by its height leaves only the handle.
-void AddSlidingPanel(SceneObject& canvas, MobileUI& ui) {
-    constexpr int Columns = 3;
-    constexpr float Width = Columns * (ThumbSize + SmallGap) + SmallGap;
+// The tray hangs from the top edge above its handle, so that sliding up by its height leaves only the handle. Two to a
+// row keep it clear of the race's top centre; where the pedals are shown, or with the developer's buttons, the tray
+// must be lower to stay above them and the gear buttons, and takes three to a row.
+void AddSlidingPanel(SceneObject& canvas, MobileUI& ui, DrivingControls driving) {
+    constexpr int ButtonCount = 6;
+    constexpr int DeveloperButtonCount = 5;
     constexpr float CaptionHeight = 26;
     const bool developer = ui.Service<DeveloperMode>().enabled;
-    const float trayHeight = (developer ? 4.0f : 2.0f) * (ThumbSize + SmallGap) + CaptionHeight + 2 * SmallGap;
+    const int columns = developer || driving == DrivingControls::Shown ? TrayColumns + 1 : TrayColumns;
+    const int rows = ((developer ? ButtonCount + DeveloperButtonCount : ButtonCount) + columns - 1) / columns;
+    const float width = static_cast<float>(columns) * (ThumbSize + SmallGap) + SmallGap;
+    const float trayHeight = static_cast<float>(rows) * (ThumbSize + SmallGap) + CaptionHeight + 2 * SmallGap;
 
     SceneObject& root = Column(
         canvas, {.name = "ButtonsPanel", .pin = TopRight, .margin = Vec2(Gap), .gap = SmallGap, .align = Align::End});
     SceneObject& tray =
-        Panel(root, {.name = "Tray", .size = {Width, trayHeight}, .gap = SmallGap, .padding = Vec2(SmallGap)});
+        Panel(root, {.name = "Tray", .size = {width, trayHeight}, .gap = SmallGap, .padding = Vec2(SmallGap)});
     ui.CurrentControlText = Text(tray, "", Caption.Centered(), {.name = "SchemeName", .size = {0, CaptionHeight}});
-    SceneObject& grid = Grid(tray, Vec2(ThumbSize), {.gap = SmallGap}, Columns);
+    SceneObject& grid = Grid(tray, Vec2(ThumbSize), {.gap = SmallGap}, columns);
     ui.ChangeViewBtn = IconButton(grid, "camera");
     ui.SelectNextControl = IconButton(grid, "controls");
     ui.SwitchLightsBtn = IconButton(grid, "lights");
+    // The hazard lights go between the turn signals in a row of three, and beside the lights in a row of two.
+    if (columns == 2) ui.SwitchAlarmBtn = IconButton(grid, "hazard");
     ui.SwitchLeftTurnSignalBtn = IconButton(grid, "turn_left");
-    ui.SwitchAlarmBtn = IconButton(grid, "hazard");
+    if (columns != 2) ui.SwitchAlarmBtn = IconButton(grid, "hazard");
     ui.SwitchRightTurnSignalBtn = IconButton(grid, "turn_right");
     if (developer) AddDeveloperButtons(grid, ui);
 
@@ -167,7 +174,7 @@ TouchControlParts AddTouchControls(SceneObject& rig, CarControllerInput& input, 
     schemes.AddTilt();
 
     AddGearButtons(canvas, ui);
-    AddSlidingPanel(canvas, ui);
+    AddSlidingPanel(canvas, ui, driving);
     ui.ExitFromCar = IconButton(canvas, "exit", {.pin = TopLeft, .margin = Vec2(Gap), .hidden = true});
     return {nitrousPanel};
 }

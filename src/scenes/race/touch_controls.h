@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "scenes/theme/style.h"
 
 class CarControllerInput;
 
@@ -9,6 +10,12 @@ enum class DrivingControls { Hidden, Shown };
 
 // The canvas units that the nitrous button takes along the left edge, and the gears along the right.
 inline constexpr float CornerButtonsWidth = 184;
+
+// The race's tray of buttons in the top right corner, two to a row. The race's top centre keeps clear of it by its
+// width and a gap on either side, so that even at 4:3 the open tray covers neither the clock nor a hint.
+inline constexpr int TrayColumns = 2;
+inline constexpr float TrayWidth = TrayColumns * (theme::ThumbSize + theme::SmallGap) + theme::SmallGap;
+inline constexpr float TrayClearance = theme::Gap + TrayWidth + theme::Gap;
 
 struct TouchControlParts {
     engine::SceneObject& nitrousPanel;
