@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/math.h"
 #include "engine/scene/singleton.h"
 
 using namespace engine;
@@ -35,24 +35,13 @@ StatsManager::ServerStatsResponse ReadResponse(std::string_view body) {
     return {.success = true, .stats = std::move(data)};
 }
 
-// The double that JSON writes as the float's own shortest text: 187.3, where the widened float would give
-// 187.3000030517578. That text has at most nine digits, and a double keeps any of up to fifteen exactly enough to give
-// it back as its own shortest text.
-double AsWritten(float value) {
-    char text[32];
-    const auto written = std::to_chars(std::begin(text), std::end(text), value);
-    double widened = value;
-    std::from_chars(std::begin(text), written.ptr, widened);
-    return widened;
-}
-
 std::string WriteStats(const StatsManager::RaceStats& races, const Counts& containers) {
     return CompactJson({{"races",
                          {{"total", races.total},
                           {"wins", races.wins},
                           {"losses", races.losses},
                           {"draws", races.draws},
-                          {"speedRecord", AsWritten(races.speedRecord)}}},
+                          {"speedRecord", WidenedByDigits(races.speedRecord)}}},
                         {"containers", ToJson(containers)}});
 }
 

@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -15,6 +17,14 @@ int RoundToInt(float value) {
     using Limits = std::numeric_limits<int>;
     if (std::isnan(value)) return 0;
     return static_cast<int>(std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
+}
+
+double WidenedByDigits(float value) {
+    char digits[32];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    double widened = value;
+    std::from_chars(std::begin(digits), written.ptr, widened);
+    return widened;
 }
 
 float MoveTowards(float current, float target, float maxStep) {

@@ -52,6 +52,9 @@ constexpr float InverseLerp(float from, float to, float value) {
 bool Approximately(float a, float b);
 // Halves go to the even neighbour; values beyond int saturate and NaN gives 0.
 int RoundToInt(float value);
+// The double nearest the float's shortest digits, which prints as those digits: 0.1f gives 0.1, where plain widening
+// gives 0.10000000149011612.
+double WidenedByDigits(float value);
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 

@@ -5,10 +5,10 @@
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/error.h"
+#include "engine/core/math.h"
 
 namespace engine {
 namespace {
@@ -85,11 +85,7 @@ std::string Culture::Fixed(double number, int decimals) const {
 }
 
 std::string Culture::General(float number) const {
-    // By way of the float's shortest digits: plain widening would turn 0.1 into 0.10000000149.
-    const std::string digits = fmt::to_string(number);
-    double widened = number;
-    std::from_chars(digits.data(), digits.data() + digits.size(), widened);
-    return Format(formats_->plain, widened);
+    return Format(formats_->plain, WidenedByDigits(number));
 }
 
 std::string Culture::ToUpper(std::string_view text) const {
