@@ -6,13 +6,13 @@
 
 using namespace engine;
 
-std::optional<FlatReply> FlatReply::Parse(std::string_view body) {
+std::optional<FlatReply> FlatReply::Parse(std::string_view body, std::string_view errorOpening) {
     try {
         auto document = std::make_shared<const Json>(ParseJson(body));
         if (!document->is_object()) throw JsonShapeError("it is not an object");
         return FlatReply(std::move(document));
     } catch (const JsonError& error) {
-        LogError("The server's reply is unreadable: {}", error.what());
+        LogError("{}{}", errorOpening, error.what());
         return std::nullopt;
     }
 }

@@ -12,8 +12,9 @@
 // reads as its default: an empty text, 0 or an empty list.
 class FlatReply {
 public:
-    // None, with an error line, when the body is not a JSON object.
-    static std::optional<FlatReply> Parse(std::string_view body);
+    // None, with an error line of the opening given and the reader's message, when the body is not a JSON object.
+    static std::optional<FlatReply> Parse(std::string_view body,
+                                          std::string_view errorOpening = "The server's reply is unreadable: ");
 
     std::string Text(std::string_view field) const;
     int Int(std::string_view field) const;

@@ -1,7 +1,5 @@
 #include "garage/rewards/promo_code_redeemer.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 
 #include "engine/storage/preferences.h"
@@ -27,17 +25,6 @@ bool IsSpace(char32_t c) {
 
 Label& PartOf(const SceneObject& card, std::string_view name) {
     return *Ref<Label>(Ref(card.Find(name))->Get<Label>());
-}
-
-// None, with the reader's message in the log, when the body is not a JSON object.
-std::optional<FlatReply> ReadReply(std::string_view body) {
-    try {
-        if (!ParseJson(body).is_object()) throw JsonError("the reply is not an object");
-    } catch (const JsonError& error) {
-        LogError("JSON parse error: {}", error.what());
-        return std::nullopt;
-    }
-    return FlatReply::Parse(body);
 }
 
 }  // namespace
@@ -89,7 +76,7 @@ Task<> PromoCodeRedeemer::RedeemPromoCode(std::string promoCode) {
 }
 
 void PromoCodeRedeemer::ProcessResponse(const std::string& jsonResponse, const std::string& promoCode) {
-    const std::optional<FlatReply> reply = ReadReply(jsonResponse);
+    const std::optional<FlatReply> reply = FlatReply::Parse(jsonResponse, "JSON parse error: ");
     if (!reply) return ShowError("Invalid server response.");
     const RedeemResponse response = RedeemResponse::From(*reply);
 
