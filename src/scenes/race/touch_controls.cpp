@@ -132,13 +132,12 @@ void AddSlidingPanel(SceneObject& canvas, MobileUI& ui, DrivingControls driving)
     const bool developer = ui.Service<DeveloperMode>().enabled;
     const int columns = developer || driving == DrivingControls::Shown ? TrayColumns + 1 : TrayColumns;
     const int rows = ((developer ? ButtonCount + DeveloperButtonCount : ButtonCount) + columns - 1) / columns;
-    const float width = static_cast<float>(columns) * (ThumbSize + SmallGap) + SmallGap;
     const float trayHeight = static_cast<float>(rows) * (ThumbSize + SmallGap) + CaptionHeight + 2 * SmallGap;
 
     SceneObject& root = Column(
         canvas, {.name = "ButtonsPanel", .pin = TopRight, .margin = Vec2(Gap), .gap = SmallGap, .align = Align::End});
-    SceneObject& tray =
-        Panel(root, {.name = "Tray", .size = {width, trayHeight}, .gap = SmallGap, .padding = Vec2(SmallGap)});
+    SceneObject& tray = Panel(
+        root, {.name = "Tray", .size = {TrayWidth(columns), trayHeight}, .gap = SmallGap, .padding = Vec2(SmallGap)});
     ui.CurrentControlText = Text(tray, "", Caption.Centered(), {.name = "SchemeName", .size = {0, CaptionHeight}});
     SceneObject& grid = Grid(tray, Vec2(ThumbSize), {.gap = SmallGap}, columns);
     ui.ChangeViewBtn = IconButton(grid, "camera");

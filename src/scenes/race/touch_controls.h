@@ -14,8 +14,10 @@ inline constexpr float CornerButtonsWidth = 184;
 // The race's tray of buttons in the top right corner, two to a row. The race's top centre keeps clear of it by its
 // width and a gap on either side, so that even at 4:3 the open tray covers neither the clock nor a hint.
 inline constexpr int TrayColumns = 2;
-inline constexpr float TrayWidth = TrayColumns * (theme::ThumbSize + theme::SmallGap) + theme::SmallGap;
-inline constexpr float TrayClearance = theme::Gap + TrayWidth + theme::Gap;
+constexpr float TrayWidth(int columns) {
+    return static_cast<float>(columns) * (theme::ThumbSize + theme::SmallGap) + theme::SmallGap;
+}
+inline constexpr float TrayClearance = theme::Gap + TrayWidth(TrayColumns) + theme::Gap;
 
 struct TouchControlParts {
     engine::SceneObject& nitrousPanel;
