@@ -181,8 +181,8 @@ TEST_F(Music, TheVolumeSliderSetsTheSceneVolumeAtOnceAndIsSaved) {
 
     const auto saved = SettingsData::Parse(game.Prefs().GetString(Settings));
     ASSERT_TRUE(saved);
-    EXPECT_NEAR(saved->garageVolume, garage, 0.001f);
-    EXPECT_NEAR(saved->raceVolume, Player().volumeInOtherScenes, 0.001f);
+    EXPECT_EQ(saved->garageVolume, garage) << "a volume reads back as it was set";
+    EXPECT_EQ(saved->raceVolume, Player().volumeInOtherScenes);
     EXPECT_TRUE(saved->isGarageMusicOn && saved->isRaceMusicOn);
 }
 
@@ -229,6 +229,16 @@ TEST(MusicPlaylist, OneTrackRepeatsAndAMissingOneEndsTheLoop) {
     const MusicPlayer& silent = ReplacePlayer(game, {});
     EXPECT_THAT(game.log.Warnings(), testing::Contains("Playlist is empty!"));
     EXPECT_FALSE(silent.IsLoopRunning());
+}
+
+TEST(MusicSettings, AVolumeIsSavedAsItsOwnDigitsAndReadsBackAsItWas) {
+    const SettingsData data{.garageVolume = 0.7346f, .raceVolume = 1.0f / 3};
+    EXPECT_EQ(data.ToJson(),
+              R"({"garageVolume":0.7346,"raceVolume":0.33333334,"isGarageMusicOn":true,"isRaceMusicOn":true})");
+    const auto back = SettingsData::Parse(data.ToJson());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->garageVolume, data.garageVolume);
+    EXPECT_EQ(back->raceVolume, data.raceVolume);
 }
 
 }  // namespace

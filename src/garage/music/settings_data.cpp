@@ -2,25 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 
 using namespace engine;
 
-namespace {
-
-// A slider's float written as 0.3 rather than 0.30000001192092896.
-double Rounded(float volume) {
-    return std::round(static_cast<double>(volume) * 1000) / 1000;
-}
-
-}  // namespace
-
 std::string SettingsData::ToJson() const {
-    const Json json = {{"garageVolume", Rounded(garageVolume)},
-                       {"raceVolume", Rounded(raceVolume)},
+    const Json json = {{"garageVolume", WidenedByDigits(garageVolume)},
+                       {"raceVolume", WidenedByDigits(raceVolume)},
                        {"isGarageMusicOn", isGarageMusicOn},
                        {"isRaceMusicOn", isRaceMusicOn}};
     return CompactJson(json);
