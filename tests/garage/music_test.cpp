@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
@@ -14,6 +16,17 @@ using testing::IsEmpty;
 namespace {
 
 constexpr char Settings[] = "settings.music";
+
+// A player of its own in place of the game's, with that playlist.
+MusicPlayer& ReplacePlayer(TestGame& game, std::vector<std::string> playlist) {
+    MusicPlayer::instance->Object().Destroy();
+    game.Step();
+    SceneObject& object = game.World().PersistentRoot().AddInactiveChild("OtherPlayer");
+    object.Add<MusicPlayer>().playlist = std::move(playlist);
+    object.SetActive(true);
+    game.Step();
+    return *MusicPlayer::instance;
+}
 
 class Music : public testing::Test {
 protected:
@@ -39,7 +52,27 @@ protected:
         game.Drag(from, game.GetWidget("Settings/" + line + "/Volume/Track").ScreenRect().At({share, 0.5f}));
     }
 
+    // A finger on the switch now, lifted by the other call in the frame that the test picks: the switch flips then.
+    void PressSwitch(const std::string& line) {
+        finger_ = game.Reach(game.GetWidget("Settings/" + line + "/Switch"));
+        game.Send(PointerEvent{0, PointerPhase::Down, finger_});
+    }
+    void LiftFinger() { game.Send(PointerEvent{0, PointerPhase::Up, finger_}); }
+
+    // What is left of the track being played, in seconds.
+    float Remaining() { return Source().clip.Duration() - Source().PlaybackTime(); }
+    // Plays on, quickly and then frame by frame, until that much of the track is left.
+    void RunTrackUntil(float remaining) {
+        game.frameTime = 0.2f;  // the longest frame the clock takes
+        ASSERT_TRUE(game.StepUntil([&] { return Remaining() < remaining + 2; }, Source().clip.Duration()));
+        game.frameTime = 1.0f / 60;
+        ASSERT_TRUE(game.StepUntil([&] { return Remaining() <= remaining; }, 3));
+    }
+
     TestGame game;
+
+private:
+    Vec2 finger_;
 };
 
 TEST_F(Music, StartsInTheGarageAtFullVolumeAndPlaysTheListTrackAfterTrack) {
@@ -50,7 +83,7 @@ TEST_F(Music, StartsInTheGarageAtFullVolumeAndPlaysTheListTrackAfterTrack) {
     ASSERT_TRUE(Source().IsPlaying());
     EXPECT_EQ(Source().volume, 1.0f);
 
-    EXPECT_EQ(Source().clip.Key(), "music/pit_lane.ogg") << "the first track is chosen before the shuffle";
+    EXPECT_EQ(Source().clip.Key(), Player().playlist[0]) << "the first track is the shuffled list's first";
     game.frameTime = 0.1f;
     ASSERT_TRUE(game.StepUntil([&] { return Player().CurrentTrackIndex() == 1; }, Source().clip.Duration()));
     EXPECT_TRUE(Source().IsPlaying());
@@ -136,6 +169,91 @@ TEST_F(Music, SwitchingTheGarageBackOnWithinItsFadeOutKeepsPlayingAtFullVolume) 
     EXPECT_TRUE(Source().IsPlaying());
 }
 
+// In an order where the shuffle has moved the first track, so that a track picked by its place before the shuffle would
+// be heard, and a loop started again that picked the track anew would change it.
+TEST_F(Music, SwitchedOffAndOnHoweverOftenItResumesTheTrackItPausedWhereItPaused) {
+    game.OpenGarage();
+    const std::vector<std::string> order = {"music/night_shift.ogg", "music/pit_lane.ogg", "music/dust_devil.ogg"};
+    for (int tries = 0; tries < 500 && Player().playlist != order; ++tries) {
+        ReplacePlayer(game, {"music/pit_lane.ogg", "music/dust_devil.ogg", "music/night_shift.ogg"});
+    }
+    ASSERT_EQ(Player().playlist, order);
+    game.Advance(3);
+    OpenSettings();
+    ASSERT_TRUE(Source().IsPlaying());
+    EXPECT_EQ(Source().clip.Key(), order[0]);
+
+    // Off, and on again within the fade-out: it plays on.
+    game.Tap("Settings/GarageMusic/Switch");
+    game.Advance(0.5f);
+    game.Tap("Settings/GarageMusic/Switch");
+    game.Advance(1);
+    ASSERT_TRUE(Source().IsPlaying());
+    EXPECT_EQ(Source().clip.Key(), order[0]);
+
+    // Then twice off for longer than the fade, and on.
+    for (int pause = 1; pause <= 2; ++pause) {
+        SCOPED_TRACE(pause);
+        game.Tap("Settings/GarageMusic/Switch");
+        game.Advance(2);
+        ASSERT_FALSE(Source().IsPlaying());
+        const float kept = Source().PlaybackTime();
+        game.Tap("Settings/GarageMusic/Switch");
+        game.Advance(0.5f);
+        ASSERT_TRUE(Source().IsPlaying());
+        EXPECT_EQ(Source().clip.Key(), order[0]) << "it resumes the track it paused";
+        EXPECT_NEAR(Source().PlaybackTime(), kept + 0.5f, 0.1f) << "where it paused";
+        game.Advance(1);
+    }
+    EXPECT_EQ(Player().CurrentTrackIndex(), 0);
+}
+
+// The garage music is switched off half a second before the end of the track, so that the track ends under the fade,
+// and on again around that end.
+TEST_F(Music, SwitchedOnAsTheTrackEndsUnderItsFadeOutTheNextTrackFollows) {
+    struct Case {
+        const char* when;
+        std::function<bool()> liftNow;
+    };
+    const std::vector<Case> cases = {
+        {"two frames before the end", [&] { return Source().IsPlaying() && Remaining() <= 1.5f / 60; }},
+        {"in the frame it ends", [&] { return Source().IsPlaying() && Remaining() <= 0; }},
+        {"in the frame after it ended", [&] { return !Source().IsPlaying(); }},
+    };
+    game.OpenGarage();
+    OpenSettings();
+    for (const Case& moment : cases) {
+        SCOPED_TRACE(moment.when);
+        const int next = (Player().CurrentTrackIndex() + 1) % static_cast<int>(Player().playlist.size());
+        RunTrackUntil(0.5f);
+        game.Tap("Settings/GarageMusic/Switch");
+        PressSwitch("GarageMusic");
+        ASSERT_TRUE(game.StepUntil(moment.liftNow, 1));
+        LiftFinger();
+        ASSERT_TRUE(SwitchOf("GarageMusic").IsOn());
+
+        game.Advance(1);
+        ASSERT_TRUE(Source().IsPlaying());
+        EXPECT_EQ(Player().CurrentTrackIndex(), next);
+        EXPECT_EQ(Source().clip.Key(), Player().playlist[next]) << "not the track that ended, once more";
+        EXPECT_LT(Source().PlaybackTime(), 1.5f) << "from its beginning";
+    }
+
+    SCOPED_TRACE("after a fade-out that the end cut short");
+    const int next = (Player().CurrentTrackIndex() + 1) % static_cast<int>(Player().playlist.size());
+    RunTrackUntil(0.5f);
+    game.Tap("Settings/GarageMusic/Switch");
+    game.Advance(2);
+    ASSERT_FALSE(Source().IsPlaying());
+    game.Tap("Settings/GarageMusic/Switch");
+    game.Advance(1);
+    ASSERT_TRUE(Source().IsPlaying());
+    EXPECT_EQ(Player().CurrentTrackIndex(), next);
+    EXPECT_EQ(Source().clip.Key(), Player().playlist[next]);
+    EXPECT_LT(Source().PlaybackTime(), 1.5f);
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
 TEST_F(Music, WithBothSwitchesOffTheLoopHoldsItsTrackUntilOneIsOn) {
     game.Prefs().SetString(Settings,
                            R"({"garageVolume":0.8,"raceVolume":0.4,"isGarageMusicOn":false,"isRaceMusicOn":false})");
@@ -199,17 +317,6 @@ TEST(MusicSettings, AnUnreadableSaveKeepsTheDefaults) {
 }  // namespace
 
 namespace {
-
-// A player of its own in place of the game's, with that playlist.
-MusicPlayer& ReplacePlayer(TestGame& game, std::vector<std::string> playlist) {
-    MusicPlayer::instance->Object().Destroy();
-    game.Step();
-    SceneObject& object = game.World().PersistentRoot().AddInactiveChild("OtherPlayer");
-    object.Add<MusicPlayer>().playlist = std::move(playlist);
-    object.SetActive(true);
-    game.Step();
-    return *MusicPlayer::instance;
-}
 
 TEST(MusicPlaylist, OneTrackRepeatsAndAMissingOneEndsTheLoop) {
     TestGame game;

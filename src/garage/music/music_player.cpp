@@ -25,8 +25,8 @@ void MusicPlayer::Awake() {
     audioSource->loop = false;
     sceneName_ = ActiveSceneName();
     LoadSettings();
+    ShufflePlaylist();  // before anything picks a track: the track heard is always playlist[currentTrackIndex]
     ApplyMusicSettings();
-    ShufflePlaylist();
     StartPlaybackLoop();
 }
 
@@ -72,6 +72,7 @@ void MusicPlayer::LoadSettings() {
 
 void MusicPlayer::ApplyMusicSettings() {
     if (isFadingVolume) return;  // the switches take effect with the next application
+    if (fadeOutTask_ && !audioSource->IsPlaying()) PassOverEndedTrack();  // it ran out under its fade-out
     if (!isGarageMusicOn && !isRaceMusicOn) {
         fadeTask_.Stop();
         audioSource->Stop();
@@ -81,8 +82,9 @@ void MusicPlayer::ApplyMusicSettings() {
     }
     const std::string& scene = ActiveSceneName();
     if (!ShouldPlayMusic(scene)) {
+        const bool playing = audioSource->IsPlaying();
         StartFade(FadeOutAndPause(FadeDuration));
-        fadeOutTask_ = fadeTask_;
+        fadeOutTask_ = playing ? fadeTask_ : TaskHandle{};
         StopPlaybackLoop();
     } else if (audioSource->IsPlaying()) {
         if (fadeOutTask_) {  // switched back on before the fade-out could pause it: the track plays on
@@ -142,6 +144,14 @@ void MusicPlayer::StopPlaybackLoop() {
     playNextTrackTask = {};
 }
 
+// A track that ran out while no playback loop watched it is over all the same: the next one is the one to resume.
+void MusicPlayer::PassOverEndedTrack() {
+    if (playlist.empty()) return;
+    audioSource->clip = {};
+    currentTrackIndex = (currentTrackIndex + 1) % static_cast<int>(playlist.size());
+    savedPlaybackTime = 0;
+}
+
 const std::string& MusicPlayer::ActiveSceneName() const {
     return GetWorld().Scenes().ActiveName();
 }
@@ -151,7 +161,7 @@ Task<> MusicPlayer::PlayNextTrack() {
 
     if (preloadedNextClip) {
         audioSource->clip = std::exchange(preloadedNextClip, {});
-    } else {
+    } else if (audioSource->clip.Key() != playlist[currentTrackIndex]) {  // a loop started again keeps the track heard
         const std::string key = playlist[currentTrackIndex];
         AudioClip clip = co_await Service<Audio>().LoadMusic(key);
         if (!clip) co_return LogError("Failed to load clip: {}", key);
@@ -193,12 +203,17 @@ Task<> MusicPlayer::FadeIn(float targetVolume, float fadeDuration) {
 
 Task<> MusicPlayer::FadeOutAndPause(float fadeDuration) {
     const float startVolume = audioSource->volume;
+    const bool wasPlaying = audioSource->IsPlaying();
     for (float t = 0; t < fadeDuration; t += Time().UnscaledDelta()) {
         audioSource->volume = startVolume * (1 - Clamp01(t / fadeDuration));
         co_await NextFrame();
     }
-    savedPlaybackTime = audioSource->PlaybackTime();
-    audioSource->Pause();
+    if (wasPlaying && !audioSource->IsPlaying()) {  // it ran out under the fade
+        PassOverEndedTrack();
+    } else {
+        savedPlaybackTime = audioSource->PlaybackTime();
+        audioSource->Pause();
+    }
     StopPlaybackLoop();
 }
 

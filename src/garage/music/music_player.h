@@ -51,6 +51,7 @@ private:
     void StartFade(engine::Task<> fade);
     void StartPlaybackLoop();
     void StopPlaybackLoop();
+    void PassOverEndedTrack();
     const std::string& ActiveSceneName() const;
 
     engine::Task<> PlayNextTrack();
@@ -69,5 +70,5 @@ private:
     bool awaitsOwnScene_ = true;  // the scene that creates the player announces itself once more
     engine::SubscriptionHandle sceneChanges_;
     engine::TaskHandle fadeTask_;
-    engine::TaskHandle fadeOutTask_;  // fadeTask_, while that is a fade-out
+    engine::TaskHandle fadeOutTask_;  // fadeTask_, while that fades out a track that was playing
 };
