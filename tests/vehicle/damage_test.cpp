@@ -122,7 +122,7 @@ TEST(Damage, ASmoothRestoreCutShortBySwitchingTheCarOffLeavesItsBodyAsItWas) {
         bool kinematic;  // before the restore
         bool restartedFirst;
     };
-    for (const Case c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
         SCOPED_TRACE(testing::Message() << "kinematic " << c.kinematic << ", restarted " << c.restartedFirst);
         TestStrip strip("marlow");
         CarController& car = strip.car;
