@@ -60,6 +60,14 @@ TEST_F(PromoCodes, ACodeIsGrantedOnceAndRememberedInItsNormalForm) {
     Redeem("greenlight");
     EXPECT_EQ(UsedCodes(), R"(["HOLESHOT","GREENLIGHT"])");
     EXPECT_EQ(game.Inventory().GetItemQuantity("RacerContainer"), 1);
+
+    game.Tap("PromoReward/Claim");
+    game.Network().Reply("reedem.php", R"({"status":"success","prize":"Gold","message":"","amount":0})");
+    Redeem("NOTHING");
+    EXPECT_EQ(Gold(), 105);
+    EXPECT_EQ(UsedCodes(), R"(["HOLESHOT","GREENLIGHT","NOTHING"])") << "a prize of none is still a prize";
+    ASSERT_TRUE(game.IsShown("PromoReward"));
+    EXPECT_EQ(game.TextOf("PromoReward/ItemAmount"), "0");
 }
 
 TEST_F(PromoCodes, AFailureLeavesTheComponentIdleWithAStatusAndGrantsNothing) {
