@@ -158,16 +158,18 @@ TEST_F(PromoCodes, ARedemptionRunsToItsEndWhenItsWindowClosesMidRequest) {
         game.Step(2);
         EXPECT_FALSE(game.IsShown("PromoCodes"));
     };
-    const auto reopenIdle = [&](const char* when) {
+    const auto reopen = [&](const char* when, bool idle) {
         game.Tap("PromoCodeButton");
         EXPECT_TRUE(game.IsShown("PromoCodes")) << when;
-        EXPECT_TRUE(game.GetWidget("Redeem").Object().Get<Button>()->interactable) << when;
+        EXPECT_EQ(game.GetWidget("Redeem").Object().Get<Button>()->interactable, idle) << when;
     };
 
     closeMidRequest("SPRING");
+    reopen("before the reply", false);
+    game.Tap("PromoCodes/Close");
     game.Network().Fail("reedem.php");
     game.Step(2);
-    reopenIdle("after a failure");
+    reopen("after a failure", true);
     EXPECT_EQ(Status(), "Error connecting to server.");
 
     closeMidRequest("HOLESHOT");
@@ -178,7 +180,7 @@ TEST_F(PromoCodes, ARedemptionRunsToItsEndWhenItsWindowClosesMidRequest) {
     EXPECT_TRUE(game.IsShown("PromoReward"));
     EXPECT_EQ(game.TextOf("PromoReward/ItemAmount"), "100");
     game.Tap("PromoReward/Claim");
-    reopenIdle("after a prize");
+    reopen("after a prize", true);
 
     game.Network().Forget();
     Redeem("GREENLIGHT");
