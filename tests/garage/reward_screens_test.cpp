@@ -46,7 +46,9 @@ TEST(RewardScreens, PopupsComeOneAtATimeAndEveryScreenFitsEveryShapeInBothLangua
                 game.Tap(target);
                 game.Advance(0.2f);
             }
-            EXPECT_EQ(game.log.Errors().size(), 1u) << "the refused nickname";
+            EXPECT_THAT(game.log.Errors(),
+                        testing::ElementsAre("Ошибка сервера: A nickname can have at most 20 characters."))
+                << language << width << ": only the refused nickname";
         }
     }
 }
