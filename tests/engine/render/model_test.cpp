@@ -52,10 +52,18 @@ TEST(Model, NodesBecomeObjectsInTheGamesAxesWithTrianglesFacingOutward) {
 
 TEST(Model, EveryModelOfTheGameLoads) {
     Assets assets(Assets::FindFolder());
+    // The garage, the strip and every car of the game's data.
+    std::vector<std::string> expected = {"models/workshop.glb", "models/desert/finish.glb", "models/desert/strip.glb"};
+    for (const std::string& car : assets.List("data/cars"))
+        expected.push_back(assets.ReadData(car)["model"].As<std::string>());
+    std::vector<std::string> found;
     for (const char* folder : {"models", "models/cars", "models/desert"}) {
-        for (const std::string& path : assets.List(folder))
+        for (const std::string& path : assets.List(folder)) {
+            found.push_back(path);
             EXPECT_FALSE(Model::Load(assets, path).nodes.empty()) << path;
+        }
     }
+    EXPECT_THAT(found, IsSupersetOf(expected));
 }
 
 TEST(Model, AMalformedFileIsOneLineThatNamesIt) {
