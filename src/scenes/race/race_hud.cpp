@@ -36,9 +36,10 @@ public:
     void LateUpdate(float) override { Object().Get<Image>()->SetEnabled(!Object().Get<Label>()->text.empty()); }
 };
 
+// Low enough that even as it pops in at one and a half times its size it keeps clear of the tutorial's three hints.
 void AddCountdown(Parent screen, RaceManager& race) {
     race.raceMainText = Text(screen, "", Hero.Colored(BrightAccent).Centered(),
-                             {.name = "MainText", .size = {380, 112}, .pin = Center, .offset = {0, 96}});
+                             {.name = "MainText", .size = {380, 112}, .pin = Center, .offset = {0, 48}});
     SceneObject& plate = race.raceMainText->Object();
     plate.Add<Image>().SetSurface({.color = Glass.color, .cornerRadius = Radius, .slant = Slant});
     plate.Add<PlateBehindText>();
