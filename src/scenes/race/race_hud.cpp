@@ -36,10 +36,11 @@ public:
     void LateUpdate(float) override { Object().Get<Image>()->SetEnabled(!Object().Get<Label>()->text.empty()); }
 };
 
-// Low enough that even as it pops in at one and a half times its size it keeps clear of the tutorial's three hints.
+// Below the tutorial's three hints, clear of them even as it pops in at one and a half times its size, and no taller
+// than its text needs, so that it hides little of the car.
 void AddCountdown(Parent screen, RaceManager& race) {
     race.raceMainText = Text(screen, "", Hero.Colored(BrightAccent).Centered(),
-                             {.name = "MainText", .size = {380, 112}, .pin = Center, .offset = {0, 48}});
+                             {.name = "MainText", .size = {380, 96}, .pin = Center, .offset = {0, 64}});
     SceneObject& plate = race.raceMainText->Object();
     plate.Add<Image>().SetSurface({.color = Glass.color, .cornerRadius = Radius, .slant = Slant});
     plate.Add<PlateBehindText>();
