@@ -6,6 +6,7 @@
 #include "engine/core/assets.h"
 #include "engine/render/particle_emitter.h"
 #include "garage/cars/car_carousel_display.h"
+#include "garage/music/settings_data.h"
 #include "support/race_driver.h"
 #include "vehicle/car_template.h"
 #include "vehicle/effects/car_vfx.h"
@@ -60,6 +61,8 @@ float CycleFrequency(float rpm) {
 
 TEST(CarInRace, ItsSoundClimbsAndDropsWithTheRevsWithoutClipping) {
     TestGame game({.recordSound = true});
+    // The music is off, so that what is heard is the car alone, whichever track the shuffle would have put first.
+    game.Prefs().SetString(SettingsData::Key, SettingsData{.isRaceMusicOn = false}.ToJson());
     game.OpenRace();
     const std::vector<float>& recording = game.Service<Audio>().Recording();
     std::vector<Moment> moments;
