@@ -181,7 +181,8 @@ TEST_F(Music, SwitchedOffAndOnHoweverOftenItResumesTheTrackItPausedWhereItPaused
     game.Advance(3);
     OpenSettings();
     ASSERT_TRUE(Source().IsPlaying());
-    EXPECT_EQ(Source().clip.Key(), order[0]);
+    const std::string heard = Source().clip.Key();
+    EXPECT_EQ(heard, order[0]);
 
     // Off, and on again within the fade-out: it plays on.
     game.Tap("Settings/GarageMusic/Switch");
@@ -189,7 +190,7 @@ TEST_F(Music, SwitchedOffAndOnHoweverOftenItResumesTheTrackItPausedWhereItPaused
     game.Tap("Settings/GarageMusic/Switch");
     game.Advance(1);
     ASSERT_TRUE(Source().IsPlaying());
-    EXPECT_EQ(Source().clip.Key(), order[0]);
+    EXPECT_EQ(Source().clip.Key(), heard);
 
     // Then twice off for longer than the fade, and on.
     for (int pause = 1; pause <= 2; ++pause) {
@@ -201,7 +202,7 @@ TEST_F(Music, SwitchedOffAndOnHoweverOftenItResumesTheTrackItPausedWhereItPaused
         game.Tap("Settings/GarageMusic/Switch");
         game.Advance(0.5f);
         ASSERT_TRUE(Source().IsPlaying());
-        EXPECT_EQ(Source().clip.Key(), order[0]) << "it resumes the track it paused";
+        EXPECT_EQ(Source().clip.Key(), heard) << "it resumes the track it paused";
         EXPECT_NEAR(Source().PlaybackTime(), kept + 0.5f, 0.1f) << "where it paused";
         game.Advance(1);
     }
