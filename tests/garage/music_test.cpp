@@ -216,10 +216,16 @@ TEST_F(Music, SwitchedOnAsTheTrackEndsUnderItsFadeOutTheNextTrackFollows) {
         const char* when;
         std::function<bool()> liftNow;
     };
+    int silentFrames = 0;
     const std::vector<Case> cases = {
         {"two frames before the end", [&] { return Source().IsPlaying() && Remaining() <= 1.5f / 60; }},
         {"in the frame it ends", [&] { return Source().IsPlaying() && Remaining() <= 0; }},
         {"in the frame after it ended", [&] { return !Source().IsPlaying(); }},
+        {"after the fade-out that the end cut short",
+         [&] {
+             silentFrames = Source().IsPlaying() ? 0 : silentFrames + 1;
+             return silentFrames > 90;  // 1.5 s, longer than what was left of the fade
+         }},
     };
     game.OpenGarage();
     OpenSettings();
@@ -229,7 +235,7 @@ TEST_F(Music, SwitchedOnAsTheTrackEndsUnderItsFadeOutTheNextTrackFollows) {
         RunTrackUntil(0.5f);
         game.Tap("Settings/GarageMusic/Switch");
         PressSwitch("GarageMusic");
-        ASSERT_TRUE(game.StepUntil(moment.liftNow, 1));
+        ASSERT_TRUE(game.StepUntil(moment.liftNow, 3));
         LiftFinger();
         ASSERT_TRUE(SwitchOf("GarageMusic").IsOn());
 
@@ -239,19 +245,6 @@ TEST_F(Music, SwitchedOnAsTheTrackEndsUnderItsFadeOutTheNextTrackFollows) {
         EXPECT_EQ(Source().clip.Key(), Player().playlist[next]) << "not the track that ended, once more";
         EXPECT_LT(Source().PlaybackTime(), 1.5f) << "from its beginning";
     }
-
-    SCOPED_TRACE("after a fade-out that the end cut short");
-    const int next = (Player().CurrentTrackIndex() + 1) % static_cast<int>(Player().playlist.size());
-    RunTrackUntil(0.5f);
-    game.Tap("Settings/GarageMusic/Switch");
-    game.Advance(2);
-    ASSERT_FALSE(Source().IsPlaying());
-    game.Tap("Settings/GarageMusic/Switch");
-    game.Advance(1);
-    ASSERT_TRUE(Source().IsPlaying());
-    EXPECT_EQ(Player().CurrentTrackIndex(), next);
-    EXPECT_EQ(Source().clip.Key(), Player().playlist[next]);
-    EXPECT_LT(Source().PlaybackTime(), 1.5f);
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 

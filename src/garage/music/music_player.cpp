@@ -72,7 +72,7 @@ void MusicPlayer::LoadSettings() {
 
 void MusicPlayer::ApplyMusicSettings() {
     if (isFadingVolume) return;  // the switches take effect with the next application
-    if (fadeOutTask_ && !audioSource->IsPlaying()) PassOverEndedTrack();  // it ran out under its fade-out
+    PassOverTrackThatRanOut();
     if (!isGarageMusicOn && !isRaceMusicOn) {
         fadeTask_.Stop();
         audioSource->Stop();
@@ -144,12 +144,14 @@ void MusicPlayer::StopPlaybackLoop() {
     playNextTrackTask = {};
 }
 
-// A track that ran out while no playback loop watched it is over all the same: the next one is the one to resume.
-void MusicPlayer::PassOverEndedTrack() {
-    if (playlist.empty()) return;
+// A track that ran out under its fade-out, with no playback loop to see it end, is over all the same: the next one is
+// the one to resume. True when it did.
+bool MusicPlayer::PassOverTrackThatRanOut() {
+    if (!fadeOutTask_ || audioSource->IsPlaying()) return false;
     audioSource->clip = {};
     currentTrackIndex = (currentTrackIndex + 1) % static_cast<int>(playlist.size());
     savedPlaybackTime = 0;
+    return true;
 }
 
 const std::string& MusicPlayer::ActiveSceneName() const {
@@ -203,14 +205,11 @@ Task<> MusicPlayer::FadeIn(float targetVolume, float fadeDuration) {
 
 Task<> MusicPlayer::FadeOutAndPause(float fadeDuration) {
     const float startVolume = audioSource->volume;
-    const bool wasPlaying = audioSource->IsPlaying();
     for (float t = 0; t < fadeDuration; t += Time().UnscaledDelta()) {
         audioSource->volume = startVolume * (1 - Clamp01(t / fadeDuration));
         co_await NextFrame();
     }
-    if (wasPlaying && !audioSource->IsPlaying()) {  // it ran out under the fade
-        PassOverEndedTrack();
-    } else {
+    if (!PassOverTrackThatRanOut()) {
         savedPlaybackTime = audioSource->PlaybackTime();
         audioSource->Pause();
     }

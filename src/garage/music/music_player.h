@@ -51,7 +51,7 @@ private:
     void StartFade(engine::Task<> fade);
     void StartPlaybackLoop();
     void StopPlaybackLoop();
-    void PassOverEndedTrack();
+    bool PassOverTrackThatRanOut();
     const std::string& ActiveSceneName() const;
 
     engine::Task<> PlayNextTrack();
